@@ -1,0 +1,34 @@
+# One static library per source folder: every .cpp below DIR (not in nested module
+# folders listed in EXCLUDE) is compiled into NAME. New files are picked up on the next
+# build without editing any CMakeLists.
+function(tidewick_module name dir)
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    foreach(ex IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${dir}/${ex}/")
+    endforeach()
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    endif()
+endfunction()
+
+# One GoogleTest executable per test folder: every .cpp in DIR becomes part of NAME.
+function(tidewick_test name dir)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE
+        TIDEWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        TIDEWICK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

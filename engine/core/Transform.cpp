@@ -1,0 +1,112 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject_->parentObject();
+    return p ? &p->transform() : nullptr;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = localRotation_ * Vector3::Scale(local, localScale_) + localPosition_;
+    const Transform* up = parent();
+    return up ? up->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Transform* up = parent();
+    Vector3 inParent = up ? up->InverseTransformPoint(world) : world;
+    Vector3 v = localRotation_.inverse() * (inParent - localPosition_);
+    auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
+}
+
+Vector3 Transform::position() const {
+    const Transform* up = parent();
+    return up ? up->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    const Transform* up = parent();
+    localPosition_ = up ? up->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* up = parent();
+    return up ? (up->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion world) {
+    const Transform* up = parent();
+    localRotation_ = up ? (up->rotation().inverse() * world).normalized() : world.normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+    const Transform* up = parent();
+    return up ? Vector3::Scale(up->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::RotateZ(float degrees) {
+    SetRotation(Quaternion::AngleAxis(degrees, {0, 0, 1}) * rotation());
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent()) return;
+    Vector3 pos = position();
+    Quaternion rot = rotation();
+    Vector3 scale = lossyScale();
+    gameObject_->Reparent(newParent ? newParent->gameObject_ : nullptr);
+    if (worldPositionStays) {
+        SetPosition(pos);
+        SetRotation(rot);
+        const Transform* up = parent();
+        Vector3 ps = up ? up->lossyScale() : Vector3::one();
+        auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+        localScale_ = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+    }
+}
+
+std::size_t Transform::childCount() const { return gameObject_->children().size(); }
+
+Transform* Transform::GetChild(std::size_t index) const {
+    const auto& kids = gameObject_->children();
+    return index < kids.size() ? &kids[index]->transform() : nullptr;
+}
+
+Transform* Transform::Find(const char* path) const {
+    std::string_view rest(path);
+    const Transform* at = this;
+    while (!rest.empty()) {
+        std::size_t slash = rest.find('/');
+        std::string_view part = rest.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const auto& kid : at->gameObject_->children()) {
+            if (kid->name() == part) {
+                next = &kid->transform();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        at = next;
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+std::size_t Transform::GetSiblingIndex() const { return gameObject_->SiblingIndex(); }
+void Transform::SetSiblingIndex(std::size_t index) { gameObject_->MoveToSiblingIndex(index); }
+void Transform::SetAsLastSibling() { gameObject_->MoveToSiblingIndex(static_cast<std::size_t>(-1)); }
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent()) {
+        if (t == ancestor) return true;
+    }
+    return false;
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cmath>
+
+namespace engine {
+
+/// A 2D vector; screen positions are in pixels, world positions in metres.
+struct Vector2 {
+    float x = 0;
+    float y = 0;
+
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
+    constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2 operator-() const { return {-x, -y}; }
+    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
+    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr bool operator==(const Vector2&) const = default;
+
+    float magnitude() const { return std::sqrt(x * x + y * y); }
+    constexpr float sqrMagnitude() const { return x * x + y * y; }
+    Vector2 normalized() const {
+        float m = magnitude();
+        return m > 1e-5f ? Vector2{x / m, y / m} : Vector2{};
+    }
+    static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
+    static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+    static constexpr Vector2 zero() { return {0, 0}; }
+    static constexpr Vector2 one() { return {1, 1}; }
+};
+
+constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+/// One argument of a call to the host, with the type the host expects.
+using HostArg = std::variant<bool, int, float, std::string>;
+
+/// A callback from the host: the receiver object's name, the method and one text.
+struct HostMessage {
+    std::string receiver;
+    std::string method;
+    std::string text;
+};
+
+/// The game's only line to its native host (ads, attribution, analytics, vibration).
+/// Calls go out synchronously; the host's callbacks are queued (from any thread) and
+/// delivered on the frame loop, at the start of the next frame.
+class HostBridge {
+public:
+    virtual ~HostBridge() = default;
+
+    /// Calls `method` on the host. Returns the host's answer, or nothing for a call
+    /// without a result (or a host that does not know the method).
+    virtual std::optional<std::string> Call(std::string_view method, const std::vector<HostArg>& args) = 0;
+
+    /// Lets the host look at time passing (timers of a simulated host); called once per
+    /// frame before delivery with the real seconds since the previous frame.
+    virtual void Tick(float /*realSeconds*/) {}
+
+    /// Queues a callback for the next frame. Thread-safe.
+    void Post(std::string receiver, std::string method, std::string text);
+    /// Moves every queued callback, in order, into `out` (cleared first).
+    void TakeQueued(std::vector<HostMessage>& out);
+
+    /// The installed bridge (not owned), or nullptr when none is installed.
+    static HostBridge* Current();
+    static void Install(HostBridge* bridge);
+
+private:
+    std::mutex mutex_;
+    std::vector<HostMessage> queue_;
+};
+
+/// A host for tests: records every call, answers from a table, and sends callbacks when
+/// the test says so.
+class ScriptedHost final : public HostBridge {
+public:
+    struct CallRecord {
+        std::string method;
+        std::vector<HostArg> args;
+    };
+    using Handler = std::function<std::optional<std::string>(const std::vector<HostArg>&)>;
+
+    std::optional<std::string> Call(std::string_view method, const std::vector<HostArg>& args) override;
+
+    /// Every later call of `method` returns `answer`.
+    void Answer(std::string method, std::string answer);
+    /// Every later call of `method` runs `handler` (which may Post callbacks).
+    void OnCall(std::string method, Handler handler);
+    /// Sends a callback to the game; it arrives at the start of the next frame.
+    void Send(std::string receiver, std::string method, std::string text) { Post(std::move(receiver), std::move(method), std::move(text)); }
+
+    const std::vector<CallRecord>& calls() const { return calls_; }
+    /// Number of recorded calls of `method`.
+    int CountCalls(std::string_view method) const;
+    /// The most recent call of `method`, or nullptr.
+    const CallRecord* LastCall(std::string_view method) const;
+    void ClearCalls() { calls_.clear(); }
+
+private:
+    std::vector<CallRecord> calls_;
+    std::vector<std::pair<std::string, Handler>> handlers_;
+};
+
+} // namespace engine
