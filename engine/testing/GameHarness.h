@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "engine/math/Vector2.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/storage/MemoryStore.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Runs the real scene headless for tests and benchmarks: a memory store, a scripted host,
+/// a manual clock and a seeded random source; frames of a fixed length; pointer input in
+/// screen pixels (1080x1920, origin bottom left).
+///
+///     GameHarness h;
+///     h.Boot(game::BuildScene);
+///     h.StepSeconds(2);
+///     h.Tap({540, 300});
+class GameHarness {
+public:
+    struct Options {
+        float dt = 1.0f / 60.0f;
+        int screenWidth = 1080;
+        int screenHeight = 1920;
+        uint64_t seed = 1;
+        DateTime clockStart{2025, 6, 1, 12, 0, 0, 0};
+    };
+    /// Builds the scene's objects into the given (empty, active) scene.
+    using SceneBuilder = std::function<void(Scene&)>;
+    /// Forgets the game's static holders (progress, tables, singletons).
+    using StaticReset = std::function<void()>;
+
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    /// Builds a fresh scene with `builder`. Any scene from before is torn down first.
+    void Boot(SceneBuilder builder);
+    /// Simulates quitting and relaunching the game: tears the scene down, resets every static
+    /// holder and the time, keeps the store (and the clock), and builds the scene again.
+    void Restart();
+
+    /// Runs `frames` frames of the fixed length.
+    void Step(int frames = 1);
+    /// Runs whole frames until at least `seconds` of real time have passed.
+    void StepSeconds(float seconds);
+    /// Steps until `done` holds (tested after each frame) or `maxSeconds` pass; returns whether it held.
+    bool StepUntil(const std::function<bool()>& done, float maxSeconds);
+
+    /// Pointer input for the next frame, in screen pixels.
+    void PointerDown(Vector2 screen);
+    void PointerMove(Vector2 screen);
+    void PointerUp(Vector2 screen);
+    /// Down, one frame, up, one frame.
+    void Tap(Vector2 screen);
+    /// Down at `from`, moves to `to` over `seconds` (a frame per step), up.
+    void Drag(Vector2 from, Vector2 to, float seconds);
+
+    Scene& scene() { return *scene_; }
+    ScriptedHost& host() { return host_; }
+    MemoryStore& store() { return store_; }
+    ManualClock& clock() { return clock_; }
+    const Options& options() const { return options_; }
+    /// Every log line since the harness started (or ClearLog).
+    const std::vector<std::string>& logLines() const { return logLines_; }
+    bool LogContains(const std::string& text) const;
+    void ClearLog() { logLines_.clear(); }
+
+private:
+    void TearDown();
+
+    Options options_;
+    MemoryStore store_;
+    ScriptedHost host_;
+    ManualClock clock_;
+    SceneBuilder builder_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<std::string> logLines_;
+    int logSubscription_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(TransformTest, WorldPositionFollowsParentTranslationRotationAndScale) {
+    Scene scene;
+    GameObject* parent = scene.CreateObject("p");
+    GameObject* child = scene.CreateObject("c", &parent->transform());
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetLocalEulerAngles({0, 0, 90});
+    parent->transform().SetLocalScale({2, 2, 1});
+    child->transform().SetLocalPosition({1, 0, 0});
+    ExpectNear(child->transform().position(), {10, 2, 0});
+    child->transform().SetPosition({10, 4, 0});
+    ExpectNear(child->transform().localPosition(), {2, 0, 0});
+}
+
+TEST(TransformTest, YRotationOf180MirrorsX) {
+    Scene scene;
+    GameObject* fish = scene.CreateObject("fish");
+    GameObject* tail = scene.CreateObject("tail", &fish->transform());
+    tail->transform().SetLocalPosition({1, 0.5f, 0});
+    fish->transform().SetLocalEulerAngles({0, 180, 0});
+    Vector3 p = tail->transform().position();
+    EXPECT_NEAR(p.x, -1, 1e-4f);
+    EXPECT_NEAR(p.y, 0.5f, 1e-4f);
+    ExpectNear(fish->transform().eulerAngles(), {0, 180, 0});
+}
+
+TEST(TransformTest, EulerAnglesRoundTrip) {
+    for (Vector3 e : {Vector3{0, 0, 30}, Vector3{0, 180, 45}, Vector3{10, 20, 30}, Vector3{0, 0, 270}}) {
+        Quaternion q = Quaternion::Euler(e);
+        ExpectNear(Quaternion::Euler(q.eulerAngles()) * Vector3{1, 2, 3}, q * Vector3{1, 2, 3});
+    }
+}
+
+TEST(TransformTest, ReparentKeepsWorldOrLocalValues) {
+    Scene scene;
+    GameObject* a = scene.CreateObject("a");
+    GameObject* b = scene.CreateObject("b");
+    GameObject* c = scene.CreateObject("c");
+    a->transform().SetPosition({5, 5, 0});
+    c->transform().SetPosition({1, 1, 0});
+
+    c->transform().SetParent(&a->transform(), true);
+    ExpectNear(c->transform().position(), {1, 1, 0});
+    ExpectNear(c->transform().localPosition(), {-4, -4, 0});
+
+    b->transform().SetLocalPosition({1, 1, 0});
+    b->transform().SetParent(&a->transform(), false);
+    ExpectNear(b->transform().position(), {6, 6, 0});
+    EXPECT_EQ(a->transform().childCount(), 2u);
+    EXPECT_EQ(a->transform().Find("b"), &b->transform());
+
+    b->transform().SetParent(nullptr, true);
+    ExpectNear(b->transform().position(), {6, 6, 0});
+    EXPECT_EQ(scene.roots().size(), 2u);
+}
+
+TEST(TransformTest, ParentingUnderOwnChildIsRefused) {
+    Scene scene;
+    GameObject* a = scene.CreateObject("a");
+    GameObject* b = scene.CreateObject("b", &a->transform());
+    a->transform().SetParent(&b->transform());
+    EXPECT_EQ(b->transform().parent(), &a->transform());
+    EXPECT_EQ(a->transform().parent(), nullptr);
+}
+
+TEST(TransformTest, ReparentUnderInactiveParentDeactivatesInHierarchy) {
+    Scene scene;
+    GameObject* hidden = scene.CreateObject("hidden");
+    hidden->SetActive(false);
+    GameObject* o = scene.CreateObject("o");
+    o->transform().SetParent(&hidden->transform());
+    EXPECT_FALSE(o->activeInHierarchy());
+    o->transform().SetParent(nullptr);
+    EXPECT_TRUE(o->activeInHierarchy());
+}
+
+TEST(TransformTest, SiblingOrder) {
+    Scene scene;
+    GameObject* p = scene.CreateObject("p");
+    GameObject* a = scene.CreateObject("a", &p->transform());
+    GameObject* b = scene.CreateObject("b", &p->transform());
+    a->transform().SetAsLastSibling();
+    EXPECT_EQ(p->transform().GetChild(0), &b->transform());
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 1u);
+    a->transform().SetAsFirstSibling();
+    EXPECT_EQ(p->transform().GetChild(0), &a->transform());
+}
+
+} // namespace
