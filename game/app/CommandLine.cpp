@@ -1,0 +1,74 @@
+#include "game/app/CommandLine.h"
+
+#include <charconv>
+
+namespace game {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+} // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--frames") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--frames takes a whole number of frames, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.frames = n;
+        } else if (a == "--data-dir") {
+            if (!value(cl.dataDir)) return std::nullopt;
+            if (cl.dataDir.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s)) {
+                error = "--seed takes a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.seed = s;
+        } else if (a == "--screenshot") {
+            if (!value(cl.screenshot)) return std::nullopt;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: tidewick [options]\n"
+           "  --headless        run without a window\n"
+           "  --frames N        run N frames, then quit\n"
+           "  --data-dir DIR    where the save file and logs live (default: the user's data folder)\n"
+           "  --seed N          seed of the random source\n"
+           "  --screenshot FILE write a PNG of the last frame (with --frames)\n"
+           "  --help            show this help\n";
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// The game's command-line options.
+struct CommandLine {
+    bool headless = false;
+    /// Frames to run before quitting; none: run until closed.
+    std::optional<int> frames;
+    /// Where the save file and the logs live; empty: the user's data folder.
+    std::string dataDir;
+    std::optional<uint64_t> seed;
+    /// Write a PNG of the last frame here (with --frames).
+    std::string screenshot;
+    bool help = false;
+
+    /// Parses argv (without the program name). Returns nothing and sets `error` when an
+    /// option is unknown or its value is missing or malformed.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
+
+} // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/app/CommandLine.h"
+
+#include "engine/core/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+/// One run of the game: the log file and the store in the data folder, the tables, the
+/// scene. The caller (main, with a backend) drives the frames.
+class GameApp {
+public:
+    ~GameApp();
+
+    /// Prepares everything and builds the scene. Returns false, with the reason logged and in
+    /// `error`, when the game cannot start (a data error, no usable data folder).
+    bool Start(const CommandLine& options, std::string& error);
+    /// Runs one frame of `realSeconds`.
+    void Frame(float realSeconds);
+    /// Tears the scene down and closes the store (nothing is lost: every change is already stored).
+    void Stop();
+
+    engine::Scene* scene() { return scene_.get(); }
+    const std::string& dataDir() const { return dataDir_; }
+
+    /// The user's data folder for the game ($XDG_DATA_HOME/tidewick or ~/.local/share/tidewick).
+    static std::string DefaultDataDir();
+
+private:
+    std::string dataDir_;
+    std::unique_ptr<engine::KeyValueStore> store_;
+    std::unique_ptr<engine::Scene> scene_;
+};
+
+} // namespace game

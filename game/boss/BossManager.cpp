@@ -1,0 +1,8 @@
+#include "game/boss/BossManager.h"
+
+namespace game {
+
+void BossManager::CheckSpawnBoss() {}
+void BossManager::GameEnd() {}
+
+} // namespace game

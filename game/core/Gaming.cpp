@@ -1,0 +1,9 @@
+#include "game/core/Gaming.h"
+
+namespace game {
+
+void Gaming::Awake() { _instance = this; }
+void Gaming::EnterCreazy() {}
+void Gaming::ExitCreazy() {}
+
+} // namespace game

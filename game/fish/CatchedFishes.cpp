@@ -1,0 +1,7 @@
+#include "game/fish/CatchedFishes.h"
+
+namespace game {
+
+void CatchedFishes::Clear() {}
+
+} // namespace game

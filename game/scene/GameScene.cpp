@@ -1,0 +1,51 @@
+#include "game/scene/GameScene.h"
+
+#include "game/boss/BossManager.h"
+#include "game/core/GameSetUp.h"
+#include "game/core/Gaming.h"
+#include "game/core/LoadingSys.h"
+#include "game/core/PlatformManager.h"
+#include "game/data/GameData.h"
+#include "game/data/GuideData.h"
+#include "game/data/MapData.h"
+#include "game/data/PlayerData.h"
+#include "game/data/ResourceManager.h"
+#include "game/data/SkillData.h"
+#include "game/economy/BoxManager.h"
+#include "game/economy/SumEff.h"
+#include "game/ui/dialogs/PopUIManager.h"
+#include "game/ui/screens/UIManager.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/StaticResets.h"
+
+namespace game {
+
+void RegisterStaticResets() {
+    engine::StaticResets::Add("GameData", [] { GameData::Reset(); });
+    engine::StaticResets::Add("SkillData", [] { SkillData::Reset(); });
+    engine::StaticResets::Add("PlayerData", [] { PlayerData::Reset(); });
+    engine::StaticResets::Add("GuideData", [] { GuideData::Reset(); });
+    engine::StaticResets::Add("MapData", [] { MapData::Reset(); });
+    engine::StaticResets::Add("ResourceManager", [] { ResourceManager::Reset(); });
+}
+
+void BuildGameScene(engine::Scene& scene) {
+    RegisterStaticResets();
+
+    engine::GameObject* platform = scene.CreateObject("PlatformManager");
+    platform->AddComponent<PlatformManager>();
+
+    engine::GameObject* ui = scene.CreateObject("UIManager");
+    ui->AddComponent<UIManager>();
+    ui->AddComponent<BoxManager>();
+    ui->AddComponent<SumEff>();
+    ui->AddComponent<PopUIManager>();
+    scene.CreateObject("Gaming", &ui->transform())->AddComponent<Gaming>();
+
+    scene.CreateObject("Loading")->AddComponent<LoadingSys>();
+    // Last, so every listener has registered before the first Idle.
+    scene.CreateObject("GameSetUp")->AddComponent<GameSetUp>();
+}
+
+} // namespace game
