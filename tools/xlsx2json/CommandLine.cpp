@@ -48,7 +48,7 @@ int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, st
     };
     reader.Excute(workbook);
     out << workbook << ": wrote " << reader.WrittenFiles().size() << " table file(s) to "
-        << reader.jsonOutputPath << (reader.Failed() ? "; some sheets failed (see above)" : "") << '\n';
+        << reader.jsonOutputPath << (reader.Failed() ? "; errors above" : "") << '\n';
     return reader.Failed() ? 1 : 0;
 }
 
