@@ -29,6 +29,7 @@ function(tidewick_test name dir)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         TIDEWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        TIDEWICK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+        TIDEWICK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
+        TIDEWICK_GENERATED_ASSETS_DIR="${PROJECT_BINARY_DIR}/assets_gen")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
