@@ -17,29 +17,38 @@ struct LogRecord {
 
 /// The platform's log: every line goes to standard error (unless muted), to the log file
 /// when one is open, and to every subscribed listener (the developer console, tests).
-/// Safe to call from any thread; listeners are called on the calling thread.
+/// Safe to call from any thread; listeners are called on the calling thread, one line at a
+/// time. A line written from inside a listener goes to standard error and the file only.
 class Log {
 public:
     using Listener = std::function<void(const LogRecord&)>;
 
+    /// Writes `text` at level Info.
     static void Info(std::string_view text);
+    /// Writes `text` at level Warning.
     static void Warning(std::string_view text);
+    /// Writes `text` at level Error.
     static void Error(std::string_view text);
+    /// Writes `text` at level Exception.
     static void Exception(std::string_view text);
+    /// Writes one line. The file gets "yyyy-MM-dd HH:mm:ss.fff LEVEL text" (line breaks in
+    /// the text escaped as \n); standard error gets "LEVEL text".
     static void Write(LogLevel level, std::string_view text);
 
     /// Adds a listener; returns the id to pass to Unsubscribe.
     static int Subscribe(Listener listener);
+    /// Removes a listener; safe from inside a listener, even the one being removed.
     static void Unsubscribe(int id);
 
-    /// Appends every later line to `path` (created if missing). Returns false, and logs
-    /// why, when the file cannot be opened.
+    /// Appends every later line to `path` (created, with its folder, if missing), closing any
+    /// file opened before. Returns false, and logs why, when the file cannot be opened.
     static bool OpenFile(const std::string& path);
+    /// Stops writing to the log file.
     static void CloseFile();
 
     /// Turns the copy to standard error on or off (tests keep their output quiet).
     static void SetEcho(bool echo);
-    /// Drops every listener and closes the file (used between test runs).
+    /// Drops every listener and closes the file (used between test runs); the echo setting stays.
     static void Reset();
 };
 

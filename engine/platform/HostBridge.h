@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -59,20 +60,26 @@ public:
     };
     using Handler = std::function<std::optional<std::string>(const std::vector<HostArg>&)>;
 
+    /// Records the call, then answers it with the method's handler, or nothing without one.
     std::optional<std::string> Call(std::string_view method, const std::vector<HostArg>& args) override;
 
-    /// Every later call of `method` returns `answer`.
+    /// Every later call of `method` returns `answer` (replacing its earlier answer or handler).
     void Answer(std::string method, std::string answer);
-    /// Every later call of `method` runs `handler` (which may Post callbacks).
+    /// Every later call of `method` runs `handler` (which may Post callbacks), replacing the
+    /// method's earlier answer or handler.
     void OnCall(std::string method, Handler handler);
     /// Sends a callback to the game; it arrives at the start of the next frame.
-    void Send(std::string receiver, std::string method, std::string text) { Post(std::move(receiver), std::move(method), std::move(text)); }
+    void Send(std::string receiver, std::string method, std::string text) {
+        Post(std::move(receiver), std::move(method), std::move(text));
+    }
 
+    /// Every recorded call, oldest first.
     const std::vector<CallRecord>& calls() const { return calls_; }
     /// Number of recorded calls of `method`.
     int CountCalls(std::string_view method) const;
     /// The most recent call of `method`, or nullptr.
     const CallRecord* LastCall(std::string_view method) const;
+    /// Forgets the recorded calls (answers and handlers stay).
     void ClearCalls() { calls_.clear(); }
 
 private:

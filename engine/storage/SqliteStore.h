@@ -9,9 +9,14 @@ struct sqlite3;
 
 namespace engine {
 
-/// The default store: one SQLite file with a WAL journal; every set is committed at once.
-/// A file that is corrupt or cannot be read is moved aside (renamed with a ".corrupt-…"
-/// suffix, never deleted), a fresh store is started, and the log says so in one line.
+/// The default store: one SQLite file with a WAL journal (synchronous=NORMAL); every set is
+/// its own committed transaction, so a crash or kill keeps every acknowledged write.
+/// A file that is not a store (not a database, failing the integrity check on open, tables of
+/// another layout, unopenable) is moved aside to "<path>.corrupt-<yyyyMMdd-HHmmss>" together
+/// with its "-wal"/"-shm" files (never deleted), a fresh store is started, and the log says
+/// so in one line. A busy or unwritable place is not taken for damage: Open fails instead.
+/// Reading a key with another type than it holds returns the default. Keys are bound as
+/// parameters, so any text is a key. Frame-loop thread only.
 class SqliteStore final : public KeyValueStore {
 public:
     /// Opens or creates the store at `path`, creating its folder. Returns nullptr (and
@@ -29,6 +34,7 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
+    /// The file the store lives in.
     const std::string& path() const { return path_; }
 
 private:
