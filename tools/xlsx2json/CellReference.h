@@ -13,8 +13,8 @@ struct CellReference {
     static constexpr uint32_t kMaxRows = 1048576;
     static constexpr uint32_t kMaxColumns = 16384;
 
-    uint32_t row = 0;
-    uint32_t column = 0;
+    uint32_t row = 0;    ///< 0 is the sheet's row 1
+    uint32_t column = 0; ///< 0 is column A
 
     /// Reads an upper-case reference ("C5", "AB12"); nothing when it is malformed or lies
     /// outside the sheet limits.

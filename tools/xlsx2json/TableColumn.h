@@ -14,8 +14,8 @@ enum class ColumnType {
 
 /// One column of a converted table: the field name its rows use and its type.
 struct TableColumn {
-    std::string name;
-    ColumnType type = ColumnType::Text;
+    std::string name;                   ///< the member name in every row object
+    ColumnType type = ColumnType::Text; ///< how the column's cells are converted
 };
 
 } // namespace game

@@ -28,7 +28,7 @@ void ZipPackage::Closer::operator()(zip* archive) const { zip_discard(archive); 
 
 ZipPackage::ZipPackage(const std::string& path, uint64_t maxEntryBytes) : maxEntryBytes_(maxEntryBytes) {
     int code = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (!archive) throw ConvertError("not a readable xlsx workbook (" + OpenErrorText(code) + ")");
     archive_.reset(archive);
 }
