@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,24 +12,36 @@ namespace engine {
 /// Text and binary assets by name from the game's assets folder.
 ///
 /// Names follow the table loader's rules: "\" and "/" are the same, letter case is
-/// ignored and the extension is left off ("Jsons/FishInfo" finds "assets/Jsons/fishinfo.json").
-/// A name that would leave the assets folder ("..", an absolute path) is refused.
+/// ignored and the extension is left off ("Jsons/FishInfo" finds "assets/Jsons/fishinfo.json");
+/// a name with its extension finds the file too. A name that would leave the assets folder
+/// ("..", an absolute path, a link pointing outside) is refused with a logged error.
+/// Folder listings are read once and cached; safe to call from any thread.
 class Resources {
 public:
     /// Sets the assets folder. Until set, it is "assets" next to the executable, or the
-    /// TIDEWICK_ASSETS environment variable when that is set.
+    /// TIDEWICK_ASSETS environment variable when that is set; an empty `root` goes back to
+    /// that default (read again). Added roots stay.
     static void SetRoot(std::string root);
+    /// The assets folder.
     static const std::string& Root();
     /// Adds a further folder searched after the root (generated art and sound live in the
-    /// build tree). Packaged files are looked up under the root only.
+    /// build tree); a folder already added is not added twice. Packaged files are looked up
+    /// under the root only.
     static void AddRoot(std::string root);
+    /// Forgets every folder added with AddRoot.
+    static void ClearAddedRoots();
 
     /// The text of the asset `name`, or nothing (logged) when it is missing or refused.
+    /// When several files share the name, .json, .txt, .xml and .csv win in that order.
     static std::optional<std::string> LoadText(std::string_view name);
-    /// The bytes of the asset `name`, matched the same way.
-    static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view name);
-    /// The file path an asset name resolves to, or nothing.
-    static std::optional<std::string> Resolve(std::string_view name);
+    /// The bytes of the asset `name`, matched the same way; among files of the same name the
+    /// first of `preferredExtensions` (e.g. {".png"}) wins, otherwise the first by file name.
+    static std::optional<std::vector<uint8_t>>
+    LoadBytes(std::string_view name, std::initializer_list<std::string_view> preferredExtensions = {});
+    /// The file path an asset name resolves to, or nothing (refusals are logged, a missing
+    /// asset is not). Several files of the same name are chosen as for LoadBytes.
+    static std::optional<std::string>
+    Resolve(std::string_view name, std::initializer_list<std::string_view> preferredExtensions = {});
 
     /// A file of the packaged data folder ("StreamingAssets" under the assets folder),
     /// by its exact relative file name (extension included). Refuses names that leave it.
