@@ -1,0 +1,85 @@
+#include "engine/render/Atlases.h"
+
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+std::unordered_map<std::string, std::unique_ptr<Atlas>>& Cache() {
+    static std::unordered_map<std::string, std::unique_ptr<Atlas>> cache;
+    return cache;
+}
+
+// Asset names ignore letter case and the kind of slash, so the cache key does too.
+std::string Key(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+// The image lies next to its description: resolved as an asset so that the same refusal
+// rules apply to a name read from the file (no "..", no absolute path).
+TextureId ResolveTexture(std::string_view atlasName, const std::string& imageName) {
+    if (imageName.empty()) return kNoTexture;
+    std::string folder(atlasName);
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    const std::size_t slash = folder.rfind('/');
+    folder = slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
+    const std::string assetName = folder + imageName;
+    std::optional<std::string> path = Resources::Resolve(assetName, {".png"});
+    if (!path) {
+        Log::Error("Atlas " + std::string(atlasName) + ": image \"" + imageName + "\" not found");
+        return kNoTexture;
+    }
+    return Textures::Intern(*path, 0, 0);
+}
+
+std::unique_ptr<Atlas> Load(std::string_view name) {
+    std::optional<std::string> text = Resources::LoadText(name);
+    if (!text) {
+        Log::Error("Atlas " + std::string(name) + " could not be loaded");
+        return nullptr;
+    }
+    const TextureId texture = ResolveTexture(name, Atlas::ImageName(*text));
+    std::string error;
+    std::unique_ptr<Atlas> atlas = Atlas::Parse(*text, name, texture, error);
+    if (!atlas) {
+        Log::Error("Atlas " + error);
+        return nullptr;
+    }
+    if (texture != kNoTexture)
+        Textures::Intern(Textures::Get(texture)->path, atlas->width(), atlas->height());
+    return atlas;
+}
+
+} // namespace
+
+const Atlas* Atlases::Get(std::string_view name) {
+    auto& cache = Cache();
+    std::string key = Key(name);
+    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    std::unique_ptr<Atlas> atlas = Load(name);
+    const Atlas* result = atlas.get();
+    cache.emplace(std::move(key), std::move(atlas));
+    return result;
+}
+
+const Sprite* Atlases::GetSprite(std::string_view atlasName, std::string_view spriteName) {
+    const Atlas* atlas = Get(atlasName);
+    if (!atlas) {
+        Log::Error("No atlas " + std::string(atlasName) + " for sprite \"" + std::string(spriteName) + "\"");
+        return nullptr;
+    }
+    return atlas->GetSprite(spriteName);
+}
+
+void Atlases::Reset() { Cache().clear(); }
+
+} // namespace engine

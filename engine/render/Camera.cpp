@@ -1,0 +1,74 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+uint64_t gNextCameraIndex = 0;
+} // namespace
+
+Camera::Camera() : creationIndex_(gNextCameraIndex++) { AllCameras().push_back(this); }
+
+Camera::~Camera() { std::erase(AllCameras(), this); }
+
+float Camera::aspect() const {
+    return Screen::height > 0 ? static_cast<float>(Screen::width) / Screen::height : 1;
+}
+int Camera::pixelWidth() const { return Screen::width; }
+int Camera::pixelHeight() const { return Screen::height; }
+float Camera::pixelsPerUnit() const {
+    return orthographicSize > 0 ? Screen::height / (2 * orthographicSize) : 0;
+}
+
+Vector3 Camera::forward() const { return transform()->TransformDirection({0, 0, 1}); }
+
+RenderView Camera::View() const {
+    const Transform* t = transform();
+    return RenderView::Make(t->position(), t->rotation(), orthographicSize, static_cast<float>(Screen::width),
+                            static_cast<float>(Screen::height));
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return View().WorldToScreen(world); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return View().ScreenToWorld(screen); }
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    const float w = Screen::width > 0 ? static_cast<float>(Screen::width) : 1;
+    const float h = Screen::height > 0 ? static_cast<float>(Screen::height) : 1;
+    return {screen.x / w, screen.y / h, screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    return {viewport.x * Screen::width, viewport.y * Screen::height, viewport.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    return ScreenToViewportPoint(WorldToScreenPoint(world));
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
+}
+
+Camera* Camera::main() {
+    Scene* active = Scene::Active();
+    Camera* best = nullptr;
+    for (Camera* c : AllCameras()) {
+        if (!c->isActiveAndEnabled() || !c->CompareTag("MainCamera")) continue;
+        if (active && &c->gameObject()->scene() != active) continue;
+        if (!best || c->depth < best->depth ||
+            (c->depth == best->depth && c->creationIndex_ < best->creationIndex_)) {
+            best = c;
+        }
+    }
+    return best;
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Color.h"
+#include "engine/render/RenderView.h"
+
+#include <cstdint>
+
+namespace engine {
+
+/// An orthographic camera looking down its forward (+z) axis. Screen points are pixels with
+/// the origin at the bottom left and y up (as engine::Input reports the pointer), z the
+/// distance in front of the camera; viewport points run 0..1 across the screen.
+class Camera : public Component {
+public:
+    Camera();
+    ~Camera() override;
+
+    /// Half the height of the view in world units (12 shows 24 m: 80 px per metre at 1920 px).
+    float orthographicSize = 12;
+    /// The colour the frame is cleared to.
+    Color backgroundColor = Color::black();
+    /// Cameras of lower depth come first; Camera::main() prefers the lowest.
+    float depth = 0;
+
+    /// Screen width / height, from engine::Screen.
+    float aspect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    /// Screen pixels per world unit.
+    float pixelsPerUnit() const;
+    /// The camera's forward direction in the world.
+    Vector3 forward() const;
+    /// The projection as it is now (RenderWorld takes it once per frame).
+    RenderView View() const;
+
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    /// `screen.z` is the distance in front of the camera of the world point wanted.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+    /// The active, enabled camera tagged "MainCamera" in the active scene with the lowest
+    /// depth (the earliest made among equals), or nullptr.
+    static Camera* main();
+
+private:
+    uint64_t creationIndex_;
+};
+
+} // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+std::array<Vector2, 4> DrawCommand::LineCorners() const {
+    const Vector2 from = corners[0];
+    const Vector2 to = corners[1];
+    const Vector2 dir = (to - from).normalized();
+    const Vector2 normal{-dir.y, dir.x};
+    const Vector2 a = normal * (startWidth * 0.5f);
+    const Vector2 b = normal * (endWidth * 0.5f);
+    return {from + a, from - a, to - b, to + b};
+}
+
+void DrawList::Clear() {
+    commands_.clear();
+    text_.clear();
+    clipping_ = false;
+    worldCommandCount = 0;
+    clearColor = Color::black();
+}
+
+void DrawList::Reserve(std::size_t commands, std::size_t textBytes) {
+    commands_.reserve(commands);
+    text_.reserve(textBytes);
+}
+
+DrawCommand& DrawList::Push(DrawKind kind) {
+    DrawCommand& c = commands_.emplace_back();
+    c.kind = kind;
+    if (clipping_) {
+        c.clipped = true;
+        c.clip = clip_;
+    }
+    return c;
+}
+
+uint32_t DrawList::Store(std::string_view text) {
+    const auto offset = static_cast<uint32_t>(text_.size());
+    text_.append(text);
+    return offset;
+}
+
+DrawCommand& DrawList::AddTexturedQuad(TextureId texture, const Rect& source,
+                                       const std::array<Vector2, 4>& corners, Color color, Color flashColor,
+                                       float flash) {
+    DrawCommand& c = Push(DrawKind::TexturedQuad);
+    c.texture = texture;
+    c.source = source;
+    c.corners = corners;
+    c.color = color;
+    c.flashColor = flashColor;
+    c.flash = flash;
+    return c;
+}
+
+DrawCommand& DrawList::AddSolidQuad(const std::array<Vector2, 4>& corners, Color color) {
+    DrawCommand& c = Push(DrawKind::SolidQuad);
+    c.corners = corners;
+    c.color = color;
+    return c;
+}
+
+DrawCommand& DrawList::AddRect(const Rect& screen, Color color) {
+    return AddSolidQuad({Vector2{screen.xMin(), screen.yMax()}, Vector2{screen.xMax(), screen.yMax()},
+                         Vector2{screen.xMax(), screen.yMin()}, Vector2{screen.xMin(), screen.yMin()}},
+                        color);
+}
+
+DrawCommand& DrawList::AddLine(Vector2 from, Vector2 to, float startWidth, float endWidth, Color color) {
+    DrawCommand& c = Push(DrawKind::Line);
+    c.corners[0] = from;
+    c.corners[1] = to;
+    c.startWidth = startWidth;
+    c.endWidth = endWidth;
+    c.color = color;
+    return c;
+}
+
+DrawCommand& DrawList::AddText(std::string_view text, const TextStyle& style, const Rect& box) {
+    DrawCommand& c = Push(DrawKind::Text);
+    c.textOffset = Store(text);
+    c.textLength = static_cast<uint32_t>(text.size());
+    c.fontOffset = Store(style.font);
+    c.fontLength = static_cast<uint32_t>(style.font.size());
+    c.pixelSize = style.pixelSize;
+    c.color = style.color;
+    c.outlineColor = style.outlineColor;
+    c.outlineWidth = style.outlineWidth;
+    c.alignment = style.alignment;
+    c.verticalAlignment = style.verticalAlignment;
+    c.wrap = style.wrap;
+    c.box = box;
+    c.corners[0] = box.center();
+    return c;
+}
+
+void DrawList::SetClip(const Rect& screen) {
+    clipping_ = true;
+    clip_ = screen;
+}
+
+std::string_view DrawList::Text(const DrawCommand& command) const {
+    if (command.kind != DrawKind::Text) return {};
+    return std::string_view(text_).substr(command.textOffset, command.textLength);
+}
+
+std::string_view DrawList::Font(const DrawCommand& command) const {
+    if (command.kind != DrawKind::Text) return {};
+    return std::string_view(text_).substr(command.fontOffset, command.fontLength);
+}
+
+} // namespace engine

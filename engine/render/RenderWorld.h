@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/FrameSystem.h"
+#include "engine/render/DrawList.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class DrawContributor;
+class ParticleEmitter;
+class RenderComponent;
+
+/// Draws the scene each frame. In the animation step it advances the particle effects on
+/// scaled time; in the render step it takes the main camera's view, culls and sorts the
+/// active renderers (sorting layer, sorting order, then the order they were made), fills the
+/// draw list, lets the overlays (the UI) append their screen-space commands, and hands the
+/// list to the installed Renderer. Reuses its buffers: a steady frame allocates nothing.
+/// Not owned by the scene: it must outlive its attachment (the destructor detaches).
+class RenderWorld final : public FrameSystem {
+public:
+    RenderWorld();
+    ~RenderWorld() override;
+    RenderWorld(const RenderWorld&) = delete;
+    RenderWorld& operator=(const RenderWorld&) = delete;
+
+    /// Registers with `scene` for the animation and render steps (leaving a scene attached before).
+    void Attach(Scene& scene);
+    void Detach();
+
+    /// Adds a screen-space contributor drawn after the world (in the order added). Not owned.
+    void AddOverlay(DrawContributor* contributor);
+    void RemoveOverlay(DrawContributor* contributor);
+
+    void RunPhase(Scene& scene, FramePhase phase) override;
+
+    /// Advances every active particle emitter of `scene` by `dt` seconds.
+    void SimulateParticles(Scene& scene, float dt);
+    /// Rebuilds the draw list for `scene` (world, then overlays) without submitting it.
+    const DrawList& Collect(Scene& scene);
+    /// The list built last.
+    const DrawList& drawList() const { return list_; }
+
+    /// Counts of the last Collect.
+    struct Stats {
+        int renderers = 0; ///< active renderers considered
+        int commands = 0;  ///< world commands written (after culling)
+    };
+    Stats stats() const { return stats_; }
+
+private:
+    struct Item {
+        int64_t layerOrder;
+        uint64_t creation;
+        const RenderComponent* renderer;
+    };
+
+    Scene* scene_ = nullptr;
+    DrawList list_;
+    std::vector<Item> items_;
+    std::vector<DrawContributor*> overlays_;
+    Stats stats_;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/TextRenderer.h"
+
+#include "engine/render/RenderView.h"
+#include "engine/render/Renderer.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// The estimate is used only to cull; the margin keeps a wide real font from being cut early.
+constexpr float kCullMargin = 2.0f;
+} // namespace
+
+void TextRenderer::Draw(const RenderView& view, DrawList& out) const {
+    if (text.empty() || color.a <= 0) return;
+    const float scale = std::fabs(transform()->lossyScale().y);
+    const float pixelSize = fontSize * scale * view.pixelsPerUnit;
+    if (pixelSize <= 0) return;
+    const Vector3 anchor = view.WorldToScreen(transform()->position());
+    const Vector2 estimate = Renderer::ApproximateTextSize(text, pixelSize) * kCullMargin;
+    const Rect reach{anchor.x - estimate.x, anchor.y - estimate.y, estimate.x * 2, estimate.y * 2};
+    if (!view.screenRect().Overlaps(reach)) return;
+
+    TextStyle style;
+    style.pixelSize = pixelSize;
+    style.color = color;
+    style.outlineColor = outlineColor;
+    style.outlineWidth = outlineColor.a > 0 ? outlineWidth * scale * view.pixelsPerUnit : 0;
+    style.alignment = alignment;
+    style.verticalAlignment = verticalAlignment;
+    style.font = font;
+    out.AddText(text, style, Rect{anchor.x, anchor.y, 0, 0});
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderComponent.h"
+
+#include <string>
+
+namespace engine {
+
+/// A label in the world (depth marks, coin values): text placed at its object's position
+/// and drawn upright at a size in world units. Rotation and mirroring of the transform do
+/// not turn the text; the transform's vertical scale sizes it.
+class TextRenderer : public RenderComponent {
+public:
+    /// UTF-8 text; "\n" breaks lines.
+    std::string text;
+    /// Line height in world units.
+    float fontSize = 0.5f;
+    Color color = Color::white();
+    /// Where the object's position lies on the text: Center/Middle puts it in the middle.
+    TextAlignment alignment = TextAlignment::Center;
+    TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
+    /// Outline around the glyphs (none while transparent), its width in world units.
+    Color outlineColor = Color::clear();
+    float outlineWidth = 0.04f;
+    /// Font name; empty for the default font.
+    std::string font;
+
+    /// Replaces the text, reusing the string's storage.
+    void SetText(std::string_view value) { text.assign(value); }
+
+    void Draw(const RenderView& view, DrawList& out) const override;
+};
+
+} // namespace engine

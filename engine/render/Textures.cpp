@@ -1,0 +1,38 @@
+#include "engine/render/Textures.h"
+
+#include <deque>
+
+namespace engine {
+
+namespace {
+// A deque keeps every entry in place as the table grows, so references handed out stay valid.
+std::deque<TextureInfo>& Table() {
+    static std::deque<TextureInfo> table;
+    return table;
+}
+} // namespace
+
+TextureId Textures::Intern(std::string_view path, int width, int height) {
+    std::deque<TextureInfo>& table = Table();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].path == path) {
+            if (width > 0 && height > 0) {
+                table[i].width = width;
+                table[i].height = height;
+            }
+            return static_cast<TextureId>(i + 1);
+        }
+    }
+    table.push_back({std::string(path), width, height});
+    return static_cast<TextureId>(table.size());
+}
+
+const TextureInfo* Textures::Get(TextureId id) {
+    const std::deque<TextureInfo>& table = Table();
+    if (id == kNoTexture || id > table.size()) return nullptr;
+    return &table[id - 1];
+}
+
+std::size_t Textures::Count() { return Table().size(); }
+
+} // namespace engine

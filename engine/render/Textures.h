@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Names a texture in draw commands; 0 names none (a solid fill).
+using TextureId = uint32_t;
+inline constexpr TextureId kNoTexture = 0;
+
+/// What a backend needs to load a texture: the image file and its size in pixels.
+struct TextureInfo {
+    std::string path;
+    int width = 0;
+    int height = 0;
+};
+
+/// The table of every texture an atlas has named, so draw commands carry a small id instead
+/// of a path. Append-only for the whole process: an id, once given, always names the same
+/// file, so a draw list kept by a backend or a test never points at a forgotten texture.
+class Textures {
+public:
+    /// The id of the image file `path`; the same path always gets the same id. The size is
+    /// updated when a later atlas states it.
+    static TextureId Intern(std::string_view path, int width, int height);
+    /// The texture `id`, or nullptr for kNoTexture or an id never given out. The reference
+    /// stays valid for the life of the process.
+    static const TextureInfo* Get(TextureId id);
+    /// Number of textures named so far.
+    static std::size_t Count();
+};
+
+} // namespace engine
