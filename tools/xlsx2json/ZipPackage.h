@@ -16,7 +16,9 @@ public:
     /// Opens the archive at `path`. Throws ConvertError when it is missing, unreadable or not
     /// a zip archive.
     ZipPackage(const std::string& path, uint64_t maxEntryBytes);
+    /// Closes the archive without writing to it.
     ~ZipPackage();
+    /// Moves the open archive; the source is left closed.
     ZipPackage(ZipPackage&&) noexcept;
     ZipPackage& operator=(ZipPackage&&) noexcept;
 
