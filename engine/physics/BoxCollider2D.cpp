@@ -8,6 +8,11 @@ Shape2D BoxCollider2D::WorldShape(const Affine2D& world) const {
     Shape2D s;
     s.kind = Shape2D::Kind::Box;
     s.center = world.Apply(offset);
+    if (world.col0.y == 0 && world.col1.x == 0) {
+        // Unturned (or only mirrored): the box stays axis-aligned.
+        s.halfSize = {std::fabs(size.x * world.col0.x) * 0.5f, std::fabs(size.y * world.col1.y) * 0.5f};
+        return s;
+    }
     Vector2 ex = world.col0 * (std::fabs(size.x) * 0.5f);
     Vector2 ey = world.col1 * (std::fabs(size.y) * 0.5f);
     s.halfSize = {ex.magnitude(), ey.magnitude()};

@@ -11,15 +11,23 @@ namespace {
 Affine2D Local(const Transform& t) {
     Quaternion q = t.localRotation();
     Vector3 s = t.localScale();
+    Vector3 p = t.localPosition();
+    if (q.x == 0 && q.y == 0 && q.z == 0) return {{s.x, 0}, {0, s.y}, {p.x, p.y}};
     // First two columns of the rotation matrix, restricted to the xy plane.
     Vector2 r0{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z)};
     Vector2 r1{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z)};
-    Vector3 p = t.localPosition();
     return {r0 * s.x, r1 * s.y, {p.x, p.y}};
 }
 
 Affine2D Compose(const Affine2D& outer, const Affine2D& inner) {
     return {outer.ApplyVector(inner.col0), outer.ApplyVector(inner.col1), outer.Apply(inner.origin)};
+}
+
+// Untransformed parents (pure offsets, the common case) only move the origin.
+bool IsPlainOffset(const Transform& t) {
+    Quaternion q = t.localRotation();
+    Vector3 s = t.localScale();
+    return q.x == 0 && q.y == 0 && q.z == 0 && s.x == 1 && s.y == 1;
 }
 
 bool CircleCircle(const Shape2D& a, const Shape2D& b) {
@@ -58,7 +66,14 @@ bool BoxBox(const Shape2D& a, const Shape2D& b) {
 
 Affine2D Affine2D::Of(const Transform& transform) {
     Affine2D world = Local(transform);
-    for (const Transform* up = transform.parent(); up; up = up->parent()) world = Compose(Local(*up), world);
+    for (const Transform* up = transform.parent(); up; up = up->parent()) {
+        if (IsPlainOffset(*up)) {
+            Vector3 p = up->localPosition();
+            world.origin += Vector2{p.x, p.y};
+        } else {
+            world = Compose(Local(*up), world);
+        }
+    }
     return world;
 }
 

@@ -18,28 +18,78 @@ void TriggerSystem::Step(Scene& scene) {
     Report();
 }
 
+bool TriggerSystem::Before(const SortKey& a, const SortKey& b) {
+    return a.lo < b.lo || (a.lo == b.lo && a.index < b.index);
+}
+
 void TriggerSystem::Collect(Scene& scene) {
     proxies_.clear();
+    sameSet_ = true;
+    float loX = 0, hiX = 0, loY = 0, hiY = 0;
     for (Collider2D* c : Collider2D::All()) {
         GameObject* owner = c->gameObject();
         if (!owner || &owner->scene() != &scene || !c->isActiveAndEnabled()) continue;
         Shape2D shape = c->WorldShape();
         Vector2 half = shape.BoundsHalfSize();
-        proxies_.push_back({shape.center.x - half.x, shape.center.x + half.x, shape.center.y - half.y,
-                            shape.center.y + half.y, c, c->serial(), shape});
+        if (proxies_.empty()) {
+            loX = hiX = shape.center.x;
+            loY = hiY = shape.center.y;
+        }
+        loX = std::min(loX, shape.center.x);
+        hiX = std::max(hiX, shape.center.x);
+        loY = std::min(loY, shape.center.y);
+        hiY = std::max(hiY, shape.center.y);
+        const std::size_t at = proxies_.size();
+        if (at >= lastSerials_.size()) {
+            lastSerials_.push_back(c->serial());
+            sameSet_ = false;
+        } else if (lastSerials_[at] != c->serial()) {
+            lastSerials_[at] = c->serial();
+            sameSet_ = false;
+        }
+        proxies_.push_back({{shape.center.x - half.x, shape.center.y - half.y},
+                            {shape.center.x + half.x, shape.center.y + half.y},
+                            c,
+                            c->serial(),
+                            shape});
     }
-    std::sort(proxies_.begin(), proxies_.end(),
-              [](const Proxy& a, const Proxy& b) { return a.minX < b.minX; });
+    if (lastSerials_.size() != proxies_.size()) {
+        lastSerials_.resize(proxies_.size());
+        sameSet_ = false;
+    }
+    // Sweep along the axis the areas spread over most (the water column is tall and narrow).
+    sweepAxis_ = (hiY - loY) > (hiX - loX) ? 1 : 0;
+    // Frame to frame the same areas move little: re-sort last frame's order by insertion,
+    // which is near linear then. Any change of the set (or the axis) sorts afresh.
+    bool sameSet = sameSet_ && sweepAxis_ == lastAxis_ && order_.size() == proxies_.size();
+    lastAxis_ = sweepAxis_;
+    if (sameSet) {
+        for (SortKey& k : order_) k.lo = proxies_[k.index].lo[sweepAxis_];
+        for (std::size_t i = 1; i < order_.size(); ++i) {
+            SortKey k = order_[i];
+            std::size_t j = i;
+            for (; j > 0 && Before(k, order_[j - 1]); --j) order_[j] = order_[j - 1];
+            order_[j] = k;
+        }
+        return;
+    }
+    order_.clear();
+    for (std::size_t i = 0; i < proxies_.size(); ++i) {
+        order_.push_back({proxies_[i].lo[sweepAxis_], static_cast<uint32_t>(i)});
+    }
+    std::sort(order_.begin(), order_.end(), Before);
 }
 
 void TriggerSystem::Sweep() {
     current_.clear();
-    const std::size_t n = proxies_.size();
+    const int axis = sweepAxis_;
+    const int cross = 1 - axis;
+    const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Proxy& a = proxies_[i];
-        for (std::size_t j = i + 1; j < n && proxies_[j].minX <= a.maxX; ++j) {
-            const Proxy& b = proxies_[j];
-            if (b.minY > a.maxY || b.maxY < a.minY) continue;
+        const Proxy& a = proxies_[order_[i].index];
+        for (std::size_t j = i + 1; j < n && order_[j].lo <= a.hi[axis]; ++j) {
+            const Proxy& b = proxies_[order_[j].index];
+            if (b.lo[cross] > a.hi[cross] || b.hi[cross] < a.lo[cross]) continue;
             if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
             if (a.collider->gameObject() == b.collider->gameObject()) continue;
             if (!Shape2D::Overlap(a.shape, b.shape)) continue;

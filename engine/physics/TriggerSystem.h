@@ -19,7 +19,8 @@ class Collider2D;
 /// components included, as the game's platform does). A pair that separates, or whose
 /// collider is disabled or deactivated, is forgotten, so a later overlap reports again.
 ///
-/// Broad phase: sort and sweep along x over the colliders' bounding boxes. Its buffers are
+/// Broad phase: sort and sweep over the colliders' bounding boxes, along the axis they
+/// spread over most. Its buffers are
 /// kept between frames, so the steady state allocates nothing.
 ///
 ///     TriggerSystem triggers;   // must outlive its registration
@@ -37,10 +38,15 @@ public:
 
 private:
     struct Proxy {
-        float minX, maxX, minY, maxY;
+        float lo[2]; ///< bounding box minimum, x and y
+        float hi[2]; ///< bounding box maximum
         Collider2D* collider;
         uint64_t serial;
         Shape2D shape;
+    };
+    struct SortKey {
+        float lo;
+        uint32_t index;
     };
     struct Pair {
         uint64_t low, high; ///< the two colliders' serials, low < high
@@ -50,15 +56,21 @@ private:
         bool SameAs(const Pair& o) const { return low == o.low && high == o.high; }
     };
 
+    static bool Before(const SortKey& a, const SortKey& b);
     void Collect(Scene& scene);
     void Sweep();
     void Report();
     static void Notify(Collider2D* self, Collider2D* other);
 
     std::vector<Proxy> proxies_;
+    std::vector<SortKey> order_;
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
     std::vector<Pair> fresh_;
+    std::vector<uint64_t> lastSerials_;
+    int sweepAxis_ = 0;
+    int lastAxis_ = -1;
+    bool sameSet_ = false;
 };
 
 } // namespace engine
