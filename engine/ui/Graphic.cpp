@@ -1,0 +1,16 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/RectMath.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+
+void Graphic::Populate(UiMesh& mesh) {
+    Rect r = rectTransform()->rect();
+    mesh.AddRect(RectMath::Min(r), RectMath::Max(r), {0, 0}, {1, 1});
+}
+
+bool Graphic::Raycast(Vector2 screen) const { return rectTransform()->ContainsScreenPoint(screen); }
+
+} // namespace engine

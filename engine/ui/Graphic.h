@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/Color.h"
+#include "engine/ui/LayoutSizes.h"
+#include "engine/ui/UiBehaviour.h"
+
+namespace engine {
+
+struct Sprite;
+class Text;
+class UiMesh;
+
+/// Something drawn on a canvas (an image, a text) that can also catch the pointer. Drawing
+/// reads it and never changes it.
+class Graphic : public UiBehaviour {
+public:
+    Color color = Color::white();
+    /// Catches the pointer (and hides what lies under it from the pointer).
+    bool raycastTarget = true;
+
+    /// The widget transition's colour, multiplied with `color` (white when none).
+    Color tint() const { return tint_; }
+    void SetTint(Color tint) { tint_ = tint; }
+
+    /// Appends the graphic's quads in its own space (origin at the pivot). The base draws
+    /// its whole rectangle in a solid colour.
+    virtual void Populate(UiMesh& mesh);
+    /// The picture the quads sample, or nullptr for a solid fill.
+    virtual const Sprite* mainSprite() const { return nullptr; }
+    /// What the graphic asks of a layout group (its natural size).
+    virtual LayoutSizes LayoutInput() { return {}; }
+    /// The screen point lies on the graphic.
+    virtual bool Raycast(Vector2 screen) const;
+    /// This graphic as a text label, or nullptr (drawing asks without a type test).
+    virtual Text* asText() { return nullptr; }
+
+private:
+    Color tint_ = Color::white();
+};
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/Rect.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// A sprite on a canvas: stretched over the rectangle (Simple), nine-sliced from the
+/// sprite's border (Sliced), or cut to a fraction (Filled: a progress bar, a radial timer).
+/// Without a sprite it draws a solid rectangle in its colour.
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    /// `fillOrigin` values per method.
+    enum OriginHorizontal { Left = 0, Right = 1 };
+    enum OriginVertical { Bottom = 0, Top = 1 };
+    enum Origin360 { RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
+
+    /// Canvas units per sprite pixel at a sprite's pixelsPerUnit of 100.
+    static constexpr float kReferencePixelsPerUnit = 100;
+
+    /// Not owned: sprites live with their atlas.
+    const Sprite* sprite = nullptr;
+    Type type = Type::Simple;
+    /// 0..1: the part shown by a Filled image.
+    float fillAmount = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    /// Where the fill starts (see the origin enums); for Radial360, the side its sweep starts from.
+    int fillOrigin = 0;
+    /// Radial sweep direction.
+    bool fillClockwise = true;
+    /// Simple and Filled: keep the sprite's proportions, fitted inside the rectangle.
+    bool preserveAspect = false;
+    /// Sliced: draw the middle part too.
+    bool fillCenter = true;
+    /// Sliced: divides the border size (2 draws the border half as wide).
+    float pixelsPerUnitMultiplier = 1;
+
+    /// Sets the rectangle's size to the sprite's natural size.
+    void SetNativeSize();
+    /// The sprite's size in canvas units (0 without a sprite).
+    Vector2 NativeSize() const;
+
+    void Populate(UiMesh& mesh) override;
+    const Sprite* mainSprite() const override { return sprite; }
+    LayoutSizes LayoutInput() override;
+
+private:
+    void PopulateSimple(UiMesh& mesh, const Rect& r) const;
+    void PopulateSliced(UiMesh& mesh, const Rect& r) const;
+    void PopulateFilled(UiMesh& mesh, const Rect& r) const;
+    void PopulateRadial(UiMesh& mesh, const Rect& r, float amount) const;
+    Rect AspectFitted(const Rect& r) const;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
+    if (!root || !root->gameObject()->activeInHierarchy()) return;
+    // Two pass numbers: what a widget needs is asked afresh once widths are settled.
+    uint32_t pass = nextPass_;
+    nextPass_ += 2;
+    if (nextPass_ == 0 || nextPass_ == 1) nextPass_ = 2;
+    root->AbsorbTransformMove();
+    Walk(root, 0, pass);
+    Walk(root, 1, pass + 1);
+}
+
+void LayoutRebuilder::Walk(RectTransform* rt, int axis, uint32_t pass) {
+    GameObject* go = rt->gameObject();
+    const auto& kids = go->children();
+    if (axis == 0) {
+        for (const auto& kid : kids) {
+            if (!kid->activeInHierarchy()) continue;
+            if (auto* child = kid->GetComponent<RectTransform>()) child->AbsorbTransformMove();
+        }
+    }
+    if (ContentSizeFitter* f = rt->fitter(); f && f->isActiveAndEnabled()) f->SetLayoutAlongAxis(axis, pass);
+    if (LayoutGroup* g = rt->layoutGroup(); g && g->isActiveAndEnabled()) g->SetLayoutAlongAxis(axis, pass);
+    if (axis == 1) rt->SyncTransform();
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        GameObject* kid = kids[i].get();
+        if (!kid->activeInHierarchy() || kid->isDestroying()) continue;
+        if (auto* child = kid->GetComponent<RectTransform>()) Walk(child, axis, pass);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class RectTransform;
+
+/// Runs the layout of a UI subtree: content size fitters and layout groups, widths for the
+/// whole subtree first, then heights; then every object's Transform gets its position. The
+/// UI does this every frame before it handles the pointer and before it draws; call it
+/// yourself to read sizes and positions right after changing a layout's content.
+class LayoutRebuilder {
+public:
+    /// Lays out `root` and everything below it now.
+    static void ForceRebuildLayoutImmediate(RectTransform* root);
+
+private:
+    static void Walk(RectTransform* rt, int axis, uint32_t pass);
+    static inline uint32_t nextPass_ = 1;
+};
+
+} // namespace engine

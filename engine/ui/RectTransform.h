@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/LayoutSizes.h"
+#include "engine/ui/UiMatrix.h"
+#include "engine/render/Rect.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class RectMask2D;
+class UiBehaviour;
+
+/// The rectangle of a UI object, placed relative to its parent's rectangle.
+///
+/// Anchors (fractions of the parent's rectangle) fix a reference area in the parent; the
+/// rectangle is that area grown by `sizeDelta`, and its pivot sits `anchoredPosition` away
+/// from the anchors' point chosen by the pivot. All values are canvas units (the reference
+/// pixels of the canvas). The object's Transform supplies rotation and scale about the pivot;
+/// its local position is written from these values every layout pass, and a move made
+/// directly on the Transform is folded into `anchoredPosition`.
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    /// The point of the rectangle (fractions of its size) that the position and rotation use.
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition{};
+    Vector2 sizeDelta{100, 100};
+
+    /// The RectTransform of `object`, added when it has none.
+    static RectTransform* Of(GameObject* object);
+
+    /// The rectangle in its own space (origin at the pivot), from the parent's current rectangle.
+    Rect rect() const;
+    /// Lower-left corner relative to the lower-left anchor; SetOffsetMin keeps the upper-right corner.
+    Vector2 offsetMin() const;
+    void SetOffsetMin(Vector2 value);
+    /// Upper-right corner relative to the upper-right anchor; SetOffsetMax keeps the lower-left corner.
+    Vector2 offsetMax() const;
+    void SetOffsetMax(Vector2 value);
+    /// Sets the width (axis 0) or height (axis 1) whatever the anchors.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+    /// Anchors on the parent's corners and no offsets: the rectangle fills its parent.
+    void Stretch();
+    /// Fixed anchors at `anchor` (fractions of the parent), pivot, size and position in one call.
+    void Place(Vector2 anchor, Vector2 size, Vector2 position = {}, Vector2 pivotAt = {0.5f, 0.5f});
+
+    /// The pivot's position in the parent's space (origin at the parent's pivot).
+    Vector2 LocalPosition() const;
+    /// From this object's space to the parent RectTransform's space.
+    UiMatrix LocalMatrix() const;
+    /// From this object's space to screen pixels (through the canvas and, for a world-space
+    /// canvas, the camera).
+    UiMatrix ScreenMatrix() const;
+    /// The four corners in screen pixels: lower left, upper left, upper right, lower right.
+    void GetScreenCorners(Vector2 out[4]) const;
+    /// The screen-pixel box around the corners.
+    Rect ScreenRect() const;
+    /// A screen point in this object's space (origin at the pivot); false when the map is singular.
+    bool ScreenPointToLocal(Vector2 screen, Vector2& local) const;
+    /// The screen point lies inside the rectangle.
+    bool ContainsScreenPoint(Vector2 screen) const;
+
+    /// The nearest RectTransform above this one, or nullptr.
+    RectTransform* parentRect() const;
+    /// The canvas this object draws on (its own, or the nearest above), or nullptr.
+    Canvas* canvas() const;
+
+    // UI siblings on the same object, kept by UiBehaviour.
+    Graphic* graphic() const { return graphic_; }
+    LayoutGroup* layoutGroup() const { return layoutGroup_; }
+    ContentSizeFitter* fitter() const { return fitter_; }
+    LayoutElement* layoutElement() const { return layoutElement_; }
+    Canvas* ownCanvas() const { return canvas_; }
+    CanvasGroup* canvasGroup() const { return group_; }
+    RectMask2D* mask() const { return mask_; }
+    void AttachBehaviour(UiBehaviour* behaviour);
+    void DetachBehaviour(UiBehaviour* behaviour);
+
+    /// Folds a move made directly on the Transform since the last write into `anchoredPosition`.
+    void AbsorbTransformMove();
+    /// Writes the position into the Transform after folding in any direct move of it (layout pass).
+    void SyncTransform();
+    /// Layout needs of this object for the layout pass numbered `pass` (computed once per pass).
+    const LayoutSizes& LayoutInput(uint32_t pass);
+
+    void OnDestroy() override;
+
+private:
+    Vector2 EffectiveAnchoredPosition() const;
+    Rect RectIn(const Rect& parent) const;
+
+    Graphic* graphic_ = nullptr;
+    LayoutGroup* layoutGroup_ = nullptr;
+    ContentSizeFitter* fitter_ = nullptr;
+    LayoutElement* layoutElement_ = nullptr;
+    Canvas* canvas_ = nullptr;
+    CanvasGroup* group_ = nullptr;
+    RectMask2D* mask_ = nullptr;
+    Vector2 written_{};
+    bool hasWritten_ = false;
+    LayoutSizes sizes_;
+    uint32_t sizesPass_ = 0;
+};
+
+} // namespace engine
