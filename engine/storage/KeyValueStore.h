@@ -14,14 +14,23 @@ class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
 
+    /// True when `key` holds a value of any type.
     virtual bool HasKey(std::string_view key) const = 0;
+    /// The int under `key`, or `defaultValue` when absent or of another type.
     virtual int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const = 0;
+    /// The float under `key`, or `defaultValue` when absent or of another type.
     virtual float GetFloat(std::string_view key, float defaultValue = 0) const = 0;
+    /// The text under `key`, or `defaultValue` when absent or of another type.
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") const = 0;
+    /// Stores an int under `key`, durable on return.
     virtual void SetInt(std::string_view key, int32_t value) = 0;
+    /// Stores a float under `key`, durable on return.
     virtual void SetFloat(std::string_view key, float value) = 0;
+    /// Stores a text under `key`, durable on return.
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+    /// Removes `key`; nothing happens when it is absent.
     virtual void DeleteKey(std::string_view key) = 0;
+    /// Removes every key.
     virtual void DeleteAll() = 0;
 };
 
@@ -30,6 +39,7 @@ public:
 /// a fresh in-memory one.
 class Store {
 public:
+    /// Each of these forwards to the same operation of Current().
     static bool HasKey(std::string_view key);
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0);
@@ -40,8 +50,10 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Makes `store` the game's store (not owned; must outlive its use).
+    /// Makes `store` the game's store (not owned; must outlive its use). nullptr goes back
+    /// to the built-in in-memory store, emptied, as at the start of a run.
     static void Install(KeyValueStore* store);
+    /// The store in use: the installed one, or the built-in in-memory one.
     static KeyValueStore& Current();
 };
 

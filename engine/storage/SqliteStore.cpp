@@ -145,8 +145,10 @@ struct SqliteStore::Impl {
         sqlite3_bind_text(s, 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
     }
     void Report(std::string_view action, std::string_view key) const {
-        Log::Error("Store: cannot " + std::string(action) + " \"" + std::string(key) + "\" in " + path +
-                   ": " + sqlite3_errmsg(db));
+        Report(std::string(action) + " \"" + std::string(key) + "\"");
+    }
+    void Report(const std::string& what) const {
+        Log::Error("Store: cannot " + what + " in " + path + ": " + sqlite3_errmsg(db));
     }
     // Runs the lookup of `key`; `read` sees the row while it is current. False when absent.
     template <class Read> bool Lookup(std::string_view key, Read&& read) const {
@@ -364,7 +366,7 @@ void SqliteStore::DeleteKey(std::string_view key) {
 }
 
 void SqliteStore::DeleteAll() {
-    if (sqlite3_step(impl_->eraseAll) != SQLITE_DONE) impl_->Report("delete", "every key");
+    if (sqlite3_step(impl_->eraseAll) != SQLITE_DONE) impl_->Report("delete every key");
     sqlite3_reset(impl_->eraseAll);
 }
 
