@@ -14,7 +14,7 @@ constexpr double kBlockSeconds = 0.05;
 constexpr double kGateDb = -20.0;
 constexpr double kLookAheadSeconds = 0.0015;
 constexpr double kReleaseSeconds = 0.06;
-constexpr int kPasses = 6;
+constexpr int kPasses = 12;
 // Leaves room for the rounding to 16 bits, so the written file keeps the ceiling too.
 constexpr double kCeilingMargin = 0.9995;
 
