@@ -22,7 +22,7 @@ public:
     /// TIDEWICK_ASSETS environment variable when that is set; an empty `root` goes back to
     /// that default (read again). Added roots stay.
     static void SetRoot(std::string root);
-    /// The assets folder.
+    /// The assets folder (the reference stays valid until the next SetRoot).
     static const std::string& Root();
     /// Adds a further folder searched after the root (generated art and sound live in the
     /// build tree); a folder already added is not added twice. Packaged files are looked up
