@@ -12,6 +12,7 @@
 namespace engine {
 
 Vector2 Image::NativeSize() const {
+    const Sprite* sprite = mainSprite();
     if (!sprite || sprite->pixelsPerUnit <= 0) return {};
     float k = kReferencePixelsPerUnit / sprite->pixelsPerUnit;
     return {sprite->rect.width * k, sprite->rect.height * k};
@@ -30,6 +31,7 @@ LayoutSizes Image::LayoutInput() {
     Vector2 n = NativeSize();
     s.preferred[0] = n.x;
     s.preferred[1] = n.y;
+    const Sprite* sprite = mainSprite();
     if (type == Type::Sliced && sprite) {
         float k = NativeSize().x > 0 ? n.x / sprite->rect.width / pixelsPerUnitMultiplier : 0;
         s.min[0] = (sprite->border.left + sprite->border.right) * k;
@@ -58,12 +60,13 @@ Rect Image::AspectFitted(const Rect& r) const {
 
 void Image::Populate(UiMesh& mesh) {
     Rect r = rectTransform()->rect();
+    const Sprite* sprite = mainSprite();
     switch (type) {
     case Type::Simple:
         PopulateSimple(mesh, AspectFitted(r));
         break;
     case Type::Sliced:
-        if (sprite && !sprite->border.isEmpty()) {
+        if (sprite && !sprite->border.isEmpty() && sprite->rect.width > 0 && sprite->rect.height > 0) {
             PopulateSliced(mesh, r);
         } else {
             PopulateSimple(mesh, r);
@@ -80,6 +83,7 @@ void Image::PopulateSimple(UiMesh& mesh, const Rect& r) const {
 }
 
 void Image::PopulateSliced(UiMesh& mesh, const Rect& r) const {
+    const Sprite* sprite = mainSprite();
     const SpriteBorder& b = sprite->border;
     float k = kReferencePixelsPerUnit / sprite->pixelsPerUnit / std::max(pixelsPerUnitMultiplier, 1e-4f);
     float left = b.left * k, right = b.right * k, bottom = b.bottom * k, top = b.top * k;

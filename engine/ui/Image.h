@@ -22,6 +22,8 @@ public:
 
     /// Not owned: sprites live with their atlas.
     const Sprite* sprite = nullptr;
+    /// Shown instead of `sprite` while set (a button's pressed or disabled picture).
+    const Sprite* overrideSprite = nullptr;
     Type type = Type::Simple;
     /// 0..1: the part shown by a Filled image.
     float fillAmount = 1;
@@ -43,7 +45,7 @@ public:
     Vector2 NativeSize() const;
 
     void Populate(UiMesh& mesh) override;
-    const Sprite* mainSprite() const override { return sprite; }
+    const Sprite* mainSprite() const override { return overrideSprite ? overrideSprite : sprite; }
     LayoutSizes LayoutInput() override;
 
 private:

@@ -1,0 +1,47 @@
+#include "engine/ui/UiRaycaster.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void UiRaycaster::LayoutScene(const Scene& scene) {
+    Canvas::RootCanvasesInOrder(scene, canvases_);
+    for (Canvas* c : canvases_) LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+}
+
+Graphic* UiRaycaster::Raycast(const Scene& scene, Vector2 screen) {
+    Canvas::RootCanvasesInOrder(scene, canvases_);
+    for (std::size_t i = canvases_.size(); i-- > 0;) {
+        if (Graphic* g = RaycastNode(canvases_[i]->rectTransform(), screen, true)) return g;
+    }
+    return nullptr;
+}
+
+Graphic* UiRaycaster::RaycastNode(RectTransform* rt, Vector2 screen, bool isRoot) {
+    GameObject* go = rt->gameObject();
+    if (!go->activeInHierarchy() || go->isDestroying()) return nullptr;
+    if (!isRoot) {
+        // A nested canvas that sorts on its own is tested in its own turn.
+        if (Canvas* c = rt->ownCanvas(); c && c->isActiveAndEnabled() && c->overrideSorting) return nullptr;
+    }
+    if (CanvasGroup* g = rt->canvasGroup(); g && g->isActiveAndEnabled() && !g->blocksRaycasts) return nullptr;
+    if (RectMask2D* m = rt->mask(); m && m->isActiveAndEnabled() && !m->ScreenClip().Contains(screen)) return nullptr;
+    const auto& kids = go->children();
+    for (std::size_t i = kids.size(); i-- > 0;) {
+        auto* child = kids[i]->GetComponent<RectTransform>();
+        if (!child) continue;
+        if (Graphic* hit = RaycastNode(child, screen, false)) return hit;
+    }
+    Graphic* g = rt->graphic();
+    if (g && g->isActiveAndEnabled() && g->raycastTarget && g->Raycast(screen)) return g;
+    return nullptr;
+}
+
+} // namespace engine
