@@ -26,7 +26,11 @@ std::string TypeNameOf(const std::exception& e) {
 } // namespace
 
 std::string Dbg::GetHead() {
-    return "[" + engine::Clock::LocalNow().Format("yyyy-MM-dd HH:mm:ss fff") + "] ";
+    // Appended piece by piece: GCC 12 at -O3 misreads `"[" + text + "] "` as an overlapping copy.
+    std::string head = "[";
+    head += engine::Clock::LocalNow().Format("yyyy-MM-dd HH:mm:ss fff");
+    head += "] ";
+    return head;
 }
 
 void Dbg::LogError(std::string_view message) {
