@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/StaticResets.h"
+#include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@ private:
 class MainControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
         engine::StaticResets::ResetAll();
         gHeard.clear();
         a = AddListener("a");
