@@ -8,6 +8,7 @@
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -44,13 +45,15 @@ public:
                              [&](std::size_t a, std::size_t b) { return keyOf(rows[a]) < keyOf(rows[b]); });
         }
         OrderedTable<int, T> table;
-        std::vector<std::size_t> fileRowOfKey;
+        std::unordered_map<int, std::size_t> firstRow;
         for (std::size_t i : order) {
             int key = keyOf(rows[i]);
-            if (const T* held = table.Find(key)) {
-                (void)held;
+            auto [first, added] = firstRow.try_emplace(key, i);
+            if (!added) {
                 throw DataError(JsonStructureLoader::ResourceName(name), static_cast<int>(i),
-                                std::string(keyField), "duplicate key " + std::to_string(key));
+                                std::string(keyField),
+                                "duplicate key " + std::to_string(key) + " (first in row " +
+                                    std::to_string(first->second) + ")");
             }
             table.Add(key, std::move(rows[i]));
         }
