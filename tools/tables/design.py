@@ -192,9 +192,11 @@ def boss_rows(roster):
         max_depth = line_depth(min(level + 5, (sea + 1) * LEVELS_PER_SEA))
         price = round_price(4 * income_at_line(level + 2))
         key = b["key"]
+        blood = 25 + 10 * sea + 8 * second
+        # Tougher bosses get more time, so the fight asks for three to four taps a second.
         rows.append({
-            "id": b["id"], "mapId": sea, "name": b["name"], "blood": 25 + 10 * sea + 8 * second,
-            "price": price, "time": 10 + 2 * second, "minDepth": min_depth, "maxDepth": max_depth,
+            "id": b["id"], "mapId": sea, "name": b["name"], "blood": blood,
+            "price": price, "time": round(6 + blood / 5), "minDepth": min_depth, "maxDepth": max_depth,
             "distance": 10 + 5 * sea, "minInterval": 6 + 2 * second, "maxInterval": 10 + 2 * second,
             "firstAppearNum": 3 + 2 * second, "prefabName": b["prefabName"],
             "unlockAtlas": "BossIcons", "unlockSprite": key, "lockAtlas": "BossIcons", "lockSprite": key + "_lock",
