@@ -25,6 +25,7 @@ bool Button::Click() {
 
 void Button::OnPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
+    ++clickCount_;
     onClick.Invoke();
 }
 

@@ -19,7 +19,13 @@ public:
     /// the click went through (the button active and interactable). A test hook.
     bool Click();
 
+    /// Clicks that reached the listeners so far (tests read it).
+    int clickCount() const { return clickCount_; }
+
     void OnPointerClick(PointerEventData& data) override;
+
+private:
+    int clickCount_ = 0;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -83,6 +84,16 @@ UiMatrix Canvas::RootMatrix() const {
     // A nested canvas that sorts on its own keeps its place inside its parent.
     const RectTransform* up = rt->parentRect();
     return up ? up->ScreenMatrix() * rt->LocalMatrix() : rt->LocalMatrix();
+}
+
+void Canvas::TakeWorldToScreenFromMainCamera() {
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    RenderView view = camera->View();
+    Vector3 o = view.WorldToScreen({0, 0, 0});
+    Vector3 x = view.WorldToScreen({1, 0, 0});
+    Vector3 y = view.WorldToScreen({0, 1, 0});
+    worldToScreen_ = {x.x - o.x, y.x - o.x, x.y - o.y, y.y - o.y, o.x, o.y};
 }
 
 void Canvas::RootCanvasesInOrder(const Scene& scene, std::vector<Canvas*>& out) {

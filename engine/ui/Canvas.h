@@ -57,6 +57,8 @@ public:
     /// the main camera every frame (an orthographic camera makes it affine).
     static void SetWorldToScreen(const UiMatrix& worldToScreen) { worldToScreen_ = worldToScreen; }
     static const UiMatrix& worldToScreen() { return worldToScreen_; }
+    /// Takes the world-to-screen map from the main camera, when there is one.
+    static void TakeWorldToScreenFromMainCamera();
 
     /// Enabled root canvases of `scene` in drawing order (ascending sorting order, then
     /// hierarchy order), written into `out`, which is cleared first.

@@ -106,7 +106,10 @@ Vector2 RectTransform::EffectiveAnchoredPosition() const {
 
 Vector2 RectTransform::LocalPosition() const {
     const RectTransform* up = parentRect();
-    Rect p = up ? up->rect() : Rect{};
+    return LocalPositionIn(up ? up->rect() : Rect{});
+}
+
+Vector2 RectTransform::LocalPositionIn(const Rect& p) const {
     // The anchors' reference point moves with the pivot between the two anchors.
     Vector2 ref{p.x + p.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
                 p.y + p.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
@@ -114,12 +117,17 @@ Vector2 RectTransform::LocalPosition() const {
 }
 
 UiMatrix RectTransform::LocalMatrix() const {
+    const RectTransform* up = parentRect();
+    return LocalMatrixIn(up ? up->rect() : Rect{});
+}
+
+UiMatrix RectTransform::LocalMatrixIn(const Rect& parent) const {
     const Transform* t = transform();
     Quaternion q = t->localRotation();
     Vector3 s = t->localScale();
     Vector3 ax = q * Vector3{s.x, 0, 0};
     Vector3 ay = q * Vector3{0, s.y, 0};
-    Vector2 pos = LocalPosition();
+    Vector2 pos = LocalPositionIn(parent);
     return {ax.x, ay.x, ax.y, ay.y, pos.x, pos.y};
 }
 

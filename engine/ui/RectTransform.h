@@ -58,6 +58,10 @@ public:
     Vector2 LocalPosition() const;
     /// From this object's space to the parent RectTransform's space.
     UiMatrix LocalMatrix() const;
+    /// The same three, given the parent's rectangle (walks that pass it down).
+    Rect RectIn(const Rect& parent) const;
+    Vector2 LocalPositionIn(const Rect& parent) const;
+    UiMatrix LocalMatrixIn(const Rect& parent) const;
     /// From this object's space to screen pixels (through the canvas and, for a world-space
     /// canvas, the camera).
     UiMatrix ScreenMatrix() const;
@@ -97,7 +101,6 @@ public:
 
 private:
     Vector2 EffectiveAnchoredPosition() const;
-    Rect RectIn(const Rect& parent) const;
 
     Graphic* graphic_ = nullptr;
     LayoutGroup* layoutGroup_ = nullptr;

@@ -58,6 +58,8 @@ int Text::resolvedFontSize() {
 
 float Text::lineHeight() { return LineHeightOf(font, static_cast<float>(resolvedFontSize())) * lineSpacing; }
 
+float Text::lineBoxHeight() { return LineHeightOf(font, static_cast<float>(resolvedFontSize())); }
+
 float Text::WidthOf(std::size_t start, std::size_t end, float size) const {
     while (end > start && IsSpace(static_cast<unsigned char>(text[end - 1]))) --end;
     return Measure(std::string_view(text).substr(start, end - start), font, size);

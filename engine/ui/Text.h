@@ -56,8 +56,10 @@ public:
     const std::vector<Line>& lines();
     /// The font size used after best fit.
     int resolvedFontSize();
-    /// Height of one line at the resolved size, spacing included.
+    /// Distance between line tops at the resolved size, spacing included.
     float lineHeight();
+    /// Height of one line's box at the resolved size.
+    float lineBoxHeight();
     /// The text of one line.
     std::string_view LineText(const Line& line) const { return std::string_view(text).substr(line.start, line.length); }
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 void UiRaycaster::LayoutScene(const Scene& scene) {
+    Canvas::TakeWorldToScreenFromMainCamera();
     Canvas::RootCanvasesInOrder(scene, canvases_);
     for (Canvas* c : canvases_) LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
 }

@@ -1,0 +1,174 @@
+#include "engine/ui/UiOverlay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+Rect ScreenBox(const UiMatrix& m, const Rect& r) {
+    Vector2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
+                    m.Apply({r.xMax(), r.y})};
+    Vector2 lo = c[0], hi = c[0];
+    for (const Vector2& p : c) {
+        lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y)};
+        hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y)};
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+TextAlignment HorizontalOf(TextAnchor a) {
+    float x = AnchorFraction(a).x;
+    return x < 0.25f ? TextAlignment::Left : x > 0.75f ? TextAlignment::Right : TextAlignment::Center;
+}
+} // namespace
+
+void UiOverlay::AppendDraws(Scene& scene, DrawList& list) {
+    UiRaycaster::LayoutScene(scene);
+    Canvas::RootCanvasesInOrder(scene, canvases_);
+    for (Canvas* c : canvases_) DrawCanvas(*c, list);
+    list.ClearClip();
+}
+
+void UiOverlay::DrawCanvas(Canvas& canvas, DrawList& list) {
+    screen_ = {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    RectTransform* rt = canvas.rectTransform();
+    DrawNode(rt, canvas.RootMatrix(), rt->rect(), 1, Clip{}, list, true);
+    list.ClearClip();
+}
+
+void UiOverlay::DrawNode(RectTransform* rt, const UiMatrix& m, const Rect& r, float alpha, Clip clip, DrawList& list,
+                         bool isRoot) {
+    GameObject* go = rt->gameObject();
+    if (!go->activeInHierarchy() || go->isDestroying()) return;
+    if (!isRoot) {
+        if (Canvas* c = rt->ownCanvas(); c && c->isActiveAndEnabled() && c->overrideSorting) return;
+    }
+    if (CanvasGroup* g = rt->canvasGroup(); g && g->isActiveAndEnabled()) {
+        alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+    }
+    if (alpha <= 0) return;
+    if (Graphic* g = rt->graphic(); g && g->isActiveAndEnabled()) {
+        if (Text* t = g->asText()) {
+            Rect box = ScreenBox(m, r);
+            if (!clip.active || clip.rect.Overlaps(box)) {
+                ApplyClip(clip, list);
+                DrawText(*t, m, r, alpha, list);
+            }
+        } else {
+            DrawGraphic(*g, m, alpha, clip, list);
+        }
+    }
+    if (RectMask2D* mask = rt->mask(); mask && mask->isActiveAndEnabled()) {
+        Rect box = ScreenBox(m, r);
+        clip.rect = clip.active ? RectMath::Intersect(clip.rect, box) : box;
+        clip.active = true;
+        if (clip.rect.width <= 0 || clip.rect.height <= 0) return;
+    }
+    const auto& kids = go->children();
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        auto* child = kids[i]->GetComponent<RectTransform>();
+        if (!child) continue;
+        DrawNode(child, m * child->LocalMatrixIn(r), child->RectIn(r), alpha, clip, list, false);
+    }
+}
+
+void UiOverlay::ApplyClip(const Clip& clip, DrawList& list) {
+    if (clip.active) {
+        list.SetClip(clip.rect);
+    } else {
+        list.ClearClip();
+    }
+}
+
+void UiOverlay::DrawGraphic(Graphic& g, const UiMatrix& m, float alpha, const Clip& clip, DrawList& list) {
+    Color color = g.color * g.tint();
+    color.a *= alpha;
+    if (color.a <= 0) return;
+    mesh_.Clear();
+    g.Populate(mesh_);
+    if (mesh_.quads().empty()) return;
+    const Sprite* sprite = g.mainSprite();
+    bool textured = sprite && sprite->hasTexture();
+    if (sprite && !textured) color = color * sprite->placeholderColor;
+    Rect visible = clip.active ? RectMath::Intersect(clip.rect, screen_) : screen_;
+    ApplyClip(clip, list);
+    for (const UiMesh::Quad& q : mesh_.quads()) {
+        // Quads run counter-clockwise from the lower left; commands want top-left, top-right,
+        // bottom-right, bottom-left.
+        std::array<Vector2, 4> corners{m.Apply(q.position[3]), m.Apply(q.position[2]), m.Apply(q.position[1]),
+                                       m.Apply(q.position[0])};
+        Vector2 lo = corners[0], hi = corners[0];
+        for (const Vector2& p : corners) {
+            lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y)};
+            hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y)};
+        }
+        if (!visible.Overlaps(Rect::MinMax(lo, hi))) continue;
+        if (!textured) {
+            list.AddSolidQuad(corners, color);
+            continue;
+        }
+        Vector2 uvLo = q.uv[0], uvHi = q.uv[0];
+        for (const Vector2& uv : q.uv) {
+            uvLo = {std::fmin(uvLo.x, uv.x), std::fmin(uvLo.y, uv.y)};
+            uvHi = {std::fmax(uvHi.x, uv.x), std::fmax(uvHi.y, uv.y)};
+        }
+        const Rect& sr = sprite->rect;
+        // Sprite rectangles count from the image's top left; mesh fractions from the sprite's bottom left.
+        Rect source{sr.x + uvLo.x * sr.width, sr.y + (1 - uvHi.y) * sr.height, (uvHi.x - uvLo.x) * sr.width,
+                    (uvHi.y - uvLo.y) * sr.height};
+        list.AddTexturedQuad(sprite->texture, source, corners, color);
+    }
+}
+
+void UiOverlay::DrawText(Text& t, const UiMatrix& m, const Rect& r, float alpha, DrawList& list) {
+    Color color = t.color * t.tint();
+    color.a *= alpha;
+    if (color.a <= 0 || t.text.empty()) return;
+    float scale = std::sqrt(std::fabs(m.Determinant()));
+    float size = static_cast<float>(t.resolvedFontSize());
+    float box = t.lineBoxHeight();
+    TextStyle style;
+    style.pixelSize = size * scale;
+    style.font = t.font;
+    style.alignment = HorizontalOf(t.alignment);
+    style.verticalAlignment = TextVerticalAlignment::Middle;
+    if (t.outline.enabled) {
+        style.outlineColor = t.outline.color;
+        style.outlineColor.a *= alpha;
+        style.outlineWidth = std::fabs(t.outline.distance.x) * scale;
+    }
+    for (const Text::Line& line : t.lines()) {
+        if (line.length == 0) continue;
+        Rect screenBox = ScreenBox(m, {r.x, line.position.y, r.width, box});
+        if (!screen_.Overlaps(screenBox)) continue;
+        std::string_view s = t.LineText(line);
+        if (t.shadow.enabled) {
+            TextStyle shadow = style;
+            shadow.color = t.shadow.color;
+            shadow.color.a *= alpha;
+            shadow.outlineColor = Color::clear();
+            Vector2 d = m.ApplyVector(t.shadow.distance);
+            list.AddText(s, shadow, {screenBox.x + d.x, screenBox.y + d.y, screenBox.width, screenBox.height});
+        }
+        style.color = color;
+        list.AddText(s, style, screenBox);
+    }
+}
+
+} // namespace engine
