@@ -57,3 +57,18 @@ TEST_F(BootTest, ClockSetBackDoesNotOpenTheOfflineDialog) {
 }
 
 } // namespace
+
+#include "game/core/WorldCancasScale.h"
+
+namespace {
+
+TEST(WorldCancasScaleTest, FitsThePanelToTheCanvasHeight) {
+    struct Case {
+        float w, h, canvasHeight, width;
+    };
+    for (Case c : {Case{1080, 1920, 2340, 897.75f}, Case{1080, 1920, 1920, 1080}}) {
+        EXPECT_NEAR(game::WorldCancasScale::FittedWidth(c.w, c.h, c.canvasHeight), c.width, 1e-3f) << c.canvasHeight;
+    }
+}
+
+} // namespace
