@@ -149,7 +149,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* c = content.get();
     if (!c || !isActiveAndEnabled()) return;
-    if (!View()->ScreenPointToLocal(data.position, pointerStart_)) return;
+    // From where the finger went down, so the content stays under it.
+    if (!View()->ScreenPointToLocal(data.pressPosition, pointerStart_)) return;
     c->AbsorbTransformMove();
     contentStart_ = c->anchoredPosition;
     dragging_ = true;
