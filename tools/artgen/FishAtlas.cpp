@@ -1,0 +1,51 @@
+#include "tools/artgen/FishAtlas.h"
+
+#include "tools/artgen/Desc.h"
+#include "tools/artgen/FishPainter.h"
+#include "tools/artgen/Render.h"
+
+namespace artgen {
+
+namespace {
+
+Rendered RenderSpecies(const std::string& name, const nlohmann::json& d, Tone tone) {
+    double half = Num(d, "length", 2.0) * 0.8;
+    return RenderWorld(
+        name, [&](Pen& pen) { PaintCreature(pen, d); }, kWorldPixelsPerUnit, half, half, tone, kWorldOutline);
+}
+
+} // namespace
+
+AtlasContent BuildFishAtlas(const ArtInputs& in) {
+    AtlasContent atlas{"Fishes", kWorldPixelsPerUnit, {}};
+    for (const auto& fish : in.roster.at("fish")) {
+        std::string key = fish.at("key");
+        const nlohmann::json& d = in.Describe("fishes", key);
+        atlas.sprites.push_back(RenderSpecies(key, d, Tone::Normal).sprite);
+        Sprite gold = RenderSpecies(key + "_gold", d, Tone::Gold).sprite;
+        AddShine(gold.image, 0.55);
+        atlas.sprites.push_back(std::move(gold));
+    }
+    return atlas;
+}
+
+AtlasContent BuildFishIconAtlas(const ArtInputs& in) {
+    AtlasContent atlas{"FishIcons", kWorldPixelsPerUnit, {}};
+    for (const auto& fish : in.roster.at("fish")) {
+        std::string key = fish.at("key");
+        const nlohmann::json& d = in.Describe("fishes", key);
+        // A cheap low-resolution pass finds how far the drawing reaches, so every icon is filled
+        // the same way whatever the species' shape.
+        double half = Num(d, "length", 2.0) * 0.8;
+        MetreBounds b = RenderWorld(
+                            key, [&](Pen& pen) { PaintCreature(pen, d); }, 24, half, half, Tone::Normal, 1)
+                            .bounds;
+        auto paint = [&](Pen& pen) { PaintCreature(pen, d); };
+        atlas.sprites.push_back(RenderFitted(key, paint, b, kIconSize, kIconSize, 10, Tone::Normal, 2.6));
+        atlas.sprites.push_back(
+            RenderFitted(key + "_lock", paint, b, kIconSize, kIconSize, 10, Tone::Silhouette, 2.6));
+    }
+    return atlas;
+}
+
+} // namespace artgen
