@@ -24,10 +24,14 @@ std::string Key(std::string_view name) {
     return key;
 }
 
+bool EndsWithJson(std::string_view name) {
+    return name.size() >= 5 && Key(name.substr(name.size() - 5)) == ".json";
+}
+
 // The image lies next to its description: resolved as an asset so that the same refusal
 // rules apply to a name read from the file (no "..", no absolute path).
 TextureId ResolveTexture(std::string_view atlasName, const std::string& imageName) {
-    if (imageName.empty()) return kNoTexture;
+    if (imageName.empty()) return kNoTexture; // reported by Parse as a missing "image"
     std::string folder(atlasName);
     std::replace(folder.begin(), folder.end(), '\\', '/');
     const std::size_t slash = folder.rfind('/');
@@ -42,7 +46,11 @@ TextureId ResolveTexture(std::string_view atlasName, const std::string& imageNam
 }
 
 std::unique_ptr<Atlas> Load(std::string_view name) {
-    std::optional<std::string> text = Resources::LoadText(name);
+    // Ask for the description by its extension: the image shares its name ("Fishes.json",
+    // "Fishes.png") and must never be read in its place.
+    std::string file(name);
+    if (!EndsWithJson(file)) file += ".json";
+    std::optional<std::string> text = Resources::LoadText(file);
     if (!text) {
         Log::Error("Atlas " + std::string(name) + " could not be loaded");
         return nullptr;
@@ -54,8 +62,10 @@ std::unique_ptr<Atlas> Load(std::string_view name) {
         Log::Error("Atlas " + error);
         return nullptr;
     }
-    if (texture != kNoTexture)
-        Textures::Intern(Textures::Get(texture)->path, atlas->width(), atlas->height());
+    // Without its picture every sprite would draw as a blank rectangle: refuse the atlas
+    // (the missing image was logged above).
+    if (texture == kNoTexture) return nullptr;
+    Textures::Intern(Textures::Get(texture)->path, atlas->width(), atlas->height());
     return atlas;
 }
 

@@ -25,7 +25,7 @@ public:
 
     /// Drawing layer, back to front; one of SortingLayers (Default unless set).
     int sortingLayer = SortingLayers::Default;
-    /// Order within the layer; higher draws in front.
+    /// Order within the layer; higher draws in front. Sorted within -32768..32767.
     int sortingOrder = 0;
     /// Hit flash of the material: 0 none, 1 fully `flashColor` (see MaterialPropertyBlock).
     float flashAmount = 0;

@@ -13,6 +13,13 @@
 namespace engine {
 
 namespace {
+// Layer, order and creation packed into one number, so sorting compares a single integer.
+// Orders are kept to the 16-bit range sorting orders have on the platforms the game was made for.
+uint64_t SortKey(const RenderComponent& r) {
+    auto biased16 = [](int v) { return static_cast<uint64_t>(std::clamp(v, -32768, 32767) + 32768); };
+    return biased16(r.sortingLayer) << 48 | biased16(r.sortingOrder) << 32 | (r.creationIndex() & 0xFFFFFFFFu);
+}
+
 bool DrawsIn(const RenderComponent* r, const Scene& scene) {
     return r->isActiveAndEnabled() && &r->gameObject()->scene() == &scene;
 }
@@ -72,12 +79,9 @@ const DrawList& RenderWorld::Collect(Scene& scene) {
         list_.clearColor = camera->backgroundColor;
         for (const RenderComponent* r : RenderComponent::All()) {
             if (!DrawsIn(r, scene)) continue;
-            const int64_t key = static_cast<int64_t>(r->sortingLayer) * (int64_t{1} << 32) + r->sortingOrder;
-            items_.push_back({key, r->creationIndex(), r});
+            items_.push_back({SortKey(*r), r});
         }
-        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-            return a.layerOrder != b.layerOrder ? a.layerOrder < b.layerOrder : a.creation < b.creation;
-        });
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
         const RenderView view = camera->View();
         for (const Item& item : items_) item.renderer->Draw(view, list_);
         stats_.renderers = static_cast<int>(items_.size());

@@ -51,8 +51,7 @@ public:
 
 private:
     struct Item {
-        int64_t layerOrder;
-        uint64_t creation;
+        uint64_t key;
         const RenderComponent* renderer;
     };
 

@@ -1,0 +1,149 @@
+#include "engine/render/ParticleEmitter.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 0.1f;
+
+class ParticleEmitterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::Reset();
+        Time::Reset();
+        GameObject* cam = scene.CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>();
+        world.Attach(scene);
+        GameObject* o = scene.CreateObject("bubbles");
+        o->SetActive(false);
+        emitter = o->AddComponent<ParticleEmitter>(8);
+        emitter->rateOverTime = 10;
+        emitter->startLifetimeMin = emitter->startLifetimeMax = 0.45f;
+        emitter->startSpeedMin = emitter->startSpeedMax = 2;
+    }
+    void TearDown() override { Time::Reset(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.Frame(kDt);
+    }
+
+    Scene scene;
+    RenderWorld world;
+    ParticleEmitter* emitter = nullptr;
+};
+
+TEST_F(ParticleEmitterTest, PlaysOnActivationEmitsAtItsRateAndExpires) {
+    EXPECT_FALSE(emitter->isEmitting());
+    emitter->gameObject()->SetActive(true);
+    EXPECT_TRUE(emitter->isEmitting());
+    Frames(3); // one particle per 0.1 s
+    EXPECT_EQ(emitter->particleCount(), 3);
+    Frames(5); // each lives 0.45 s: the ones born in the last five frames are alive
+    EXPECT_EQ(emitter->particleCount(), 5);
+
+    emitter->Stop();
+    Frames(2);
+    EXPECT_EQ(emitter->particleCount(), 3) << "stopping ends emission, not the particles in flight";
+    EXPECT_TRUE(emitter->IsAlive());
+    Frames(3);
+    EXPECT_EQ(emitter->particleCount(), 0);
+    EXPECT_FALSE(emitter->IsAlive());
+}
+
+TEST_F(ParticleEmitterTest, TimeScaleZeroFreezesThem) {
+    emitter->gameObject()->SetActive(true);
+    Frames(3);
+    const Vector3 before = emitter->particles()[0].position;
+    Time::timeScale = 0;
+    Frames(20);
+    EXPECT_EQ(emitter->particleCount(), 3);
+    EXPECT_EQ(emitter->particles()[0].position, before);
+    Time::timeScale = 1;
+    Frames(1);
+    EXPECT_GT(emitter->particles()[0].position.y, before.y) << "emitted upwards by default";
+}
+
+TEST_F(ParticleEmitterTest, BurstsAndCapacity) {
+    emitter->rateOverTime = 0;
+    emitter->burstCount = 5;
+    emitter->gameObject()->SetActive(true);
+    EXPECT_EQ(emitter->particleCount(), 5) << "the burst comes with Play";
+    emitter->Emit(10);
+    EXPECT_EQ(emitter->particleCount(), 8) << "no more than the pool holds";
+    emitter->Clear();
+    EXPECT_EQ(emitter->particleCount(), 0);
+    emitter->SetMaxParticles(2);
+    emitter->Emit(5);
+    EXPECT_EQ(emitter->particleCount(), 2);
+}
+
+TEST_F(ParticleEmitterTest, OneShotStopsAfterItsDuration) {
+    emitter->looping = false;
+    emitter->duration = 0.25f;
+    emitter->gameObject()->SetActive(true);
+    Frames(3);
+    EXPECT_FALSE(emitter->isEmitting());
+    EXPECT_EQ(emitter->particleCount(), 2);
+}
+
+TEST_F(ParticleEmitterTest, DeactivationClearsAndReactivationReplays) {
+    emitter->gameObject()->SetActive(true);
+    Frames(3);
+    emitter->gameObject()->SetActive(false);
+    EXPECT_EQ(emitter->particleCount(), 0);
+    Frames(3);
+    EXPECT_EQ(emitter->particleCount(), 0) << "an inactive effect does not run";
+    emitter->gameObject()->SetActive(true);
+    EXPECT_TRUE(emitter->isEmitting());
+}
+
+TEST_F(ParticleEmitterTest, GravitySpeedAndDirectionMoveParticles) {
+    emitter->rateOverTime = 0;
+    emitter->direction = 0;
+    emitter->gravity = {0, -10};
+    emitter->startLifetimeMin = emitter->startLifetimeMax = 5;
+    emitter->gameObject()->transform().SetPosition({1, 2, 0});
+    emitter->gameObject()->SetActive(true);
+    emitter->Emit(1);
+    emitter->Simulate(0.5f);
+    const Particle& p = emitter->particles()[0];
+    EXPECT_NEAR(p.position.x, 2, 1e-4f);
+    EXPECT_NEAR(p.position.y, -0.5f, 1e-4f) << "velocity gains -5 m/s before the step";
+    EXPECT_NEAR(p.velocity.y, -5, 1e-4f);
+
+    // A mirrored emitter sends its particles the other way.
+    emitter->Clear();
+    emitter->gameObject()->transform().SetEulerAngles({0, 180, 0});
+    emitter->Emit(1);
+    EXPECT_NEAR(emitter->particles()[0].velocity.x, -2, 1e-4f);
+}
+
+TEST_F(ParticleEmitterTest, DrawsOneQuadPerVisibleParticleShrinkingAndFading) {
+    emitter->rateOverTime = 0;
+    emitter->startSize = 1;
+    emitter->endSize = 0;
+    emitter->startColor = Color(1, 1, 1, 1);
+    emitter->endColor = Color(1, 1, 1, 0);
+    emitter->startLifetimeMin = emitter->startLifetimeMax = 1;
+    emitter->startSpeedMin = emitter->startSpeedMax = 0;
+    emitter->gameObject()->SetActive(true);
+    emitter->Emit(2);
+    emitter->Simulate(0.5f);
+    const DrawList& list = world.Collect(scene);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].kind, DrawKind::SolidQuad);
+    EXPECT_NEAR(list[0].color.a, 0.5f, 1e-5f);
+    EXPECT_NEAR(list[0].corners[1].x - list[0].corners[0].x, 40, 1e-3f) << "half of 1 m at 80 px/m";
+}
+
+} // namespace
