@@ -14,11 +14,13 @@ bool Button::Click() {
     data.pointerPress = go;
     data.rawPointerPress = go;
     data.eligibleForClick = true;
-    ExecuteEvents::Execute<IPointerEnterHandler>(go, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    ExecuteEvents::Execute<IPointerEnterHandler>(go,
+                                                 [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
     ExecuteEvents::Execute<IPointerDownHandler>(go, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     ExecuteEvents::Execute<IPointerUpHandler>(go, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     bool clicked = isActiveAndEnabled() && IsInteractable();
-    ExecuteEvents::Execute<IPointerClickHandler>(go, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    ExecuteEvents::Execute<IPointerClickHandler>(go,
+                                                 [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     ExecuteEvents::Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     return clicked;
 }

@@ -6,8 +6,7 @@
 namespace engine {
 
 namespace {
-template <class F>
-void ForGroupsAbove(const GameObject* object, F&& visit) {
+template <class F> void ForGroupsAbove(const GameObject* object, F&& visit) {
     for (const GameObject* o = object; o; o = o->parentObject()) {
         auto* rt = o->GetComponent<RectTransform>();
         CanvasGroup* g = rt ? rt->canvasGroup() : nullptr;

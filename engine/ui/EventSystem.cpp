@@ -72,8 +72,8 @@ void EventSystem::RunPhase(Scene& scene, FramePhase phase) {
         selected = nullptr;
     }
     if (selected) {
-        ExecuteEvents::Execute<IUpdateSelectedHandler>(selected,
-                                                       [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(
+            selected, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
     }
     TextInput::ClearPending();
 }

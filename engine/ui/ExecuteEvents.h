@@ -10,8 +10,7 @@ class ExecuteEvents {
 public:
     /// Calls `call(handler)` on every active, enabled component of `target` that implements
     /// H, in component order; returns whether any did.
-    template <class H, class F>
-    static bool Execute(GameObject* target, F&& call) {
+    template <class H, class F> static bool Execute(GameObject* target, F&& call) {
         if (!target || !target->activeInHierarchy()) return false;
         bool any = false;
         const auto& comps = target->components();
@@ -28,8 +27,7 @@ public:
     }
 
     /// The nearest object from `start` upwards with an active, enabled H, or nullptr.
-    template <class H>
-    static GameObject* GetEventHandler(GameObject* start) {
+    template <class H> static GameObject* GetEventHandler(GameObject* start) {
         for (GameObject* o = start; o; o = o->parentObject()) {
             if (!o->activeInHierarchy()) continue;
             for (const auto& c : o->components()) {

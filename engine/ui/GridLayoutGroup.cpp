@@ -40,7 +40,9 @@ LayoutSizes GridLayoutGroup::CalculateLayoutInput(uint32_t) {
         break;
     }
     LayoutSizes s;
-    auto span = [](int cells, float cell, float gap) { return cells > 0 ? cells * (cell + gap) - gap : 0.0f; };
+    auto span = [](int cells, float cell, float gap) {
+        return cells > 0 ? cells * (cell + gap) - gap : 0.0f;
+    };
     s.min[0] = padding.horizontal() + span(minColumns, cellSize.x, spacing.x);
     s.preferred[0] = padding.horizontal() + span(preferredColumns, cellSize.x, spacing.x);
     s.min[1] = s.preferred[1] = padding.vertical() + span(rows, cellSize.y, spacing.y);

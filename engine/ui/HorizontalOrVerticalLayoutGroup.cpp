@@ -7,8 +7,8 @@
 
 namespace engine {
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(RectTransform* child, int axis,
-                                                                                      uint32_t pass) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes
+HorizontalOrVerticalLayoutGroup::SizesOf(RectTransform* child, int axis, uint32_t pass) const {
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     ChildSizes s;
@@ -100,7 +100,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutAlongAxis(int axis, uint32_t pass
     }
     for (RectTransform* child : rectChildren_) {
         ChildSizes s = SizesOf(child, axis, pass);
-        float childSize = Mathf::LerpUnclamped(s.min, s.preferred, minMaxLerp) + s.flexible * flexibleMultiplier;
+        float childSize =
+            Mathf::LerpUnclamped(s.min, s.preferred, minMaxLerp) + s.flexible * flexibleMultiplier;
         if (control) {
             SetChildAlongAxis(child, axis, pos, childSize);
         } else {

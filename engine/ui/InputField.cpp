@@ -30,7 +30,8 @@ std::size_t PrefixBytes(std::string_view s, std::size_t limit) {
 } // namespace
 
 bool InputField::Assign(std::string_view value) {
-    if (characterLimit > 0) value = value.substr(0, PrefixBytes(value, static_cast<std::size_t>(characterLimit)));
+    if (characterLimit > 0)
+        value = value.substr(0, PrefixBytes(value, static_cast<std::size_t>(characterLimit)));
     if (value == text_) return false;
     text_.assign(value.data(), value.size());
     Show();

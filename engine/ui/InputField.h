@@ -14,7 +14,10 @@ class Text;
 /// A one-line text field. Pressing it gives it the focus; typed text (TextInput) then goes
 /// into it up to `characterLimit` characters; submitting or pressing elsewhere ends the
 /// edit. `textComponent` shows the text, `placeholder` shows while it is empty.
-class InputField : public Selectable, public ISelectHandler, public IDeselectHandler, public IUpdateSelectedHandler {
+class InputField : public Selectable,
+                   public ISelectHandler,
+                   public IDeselectHandler,
+                   public IUpdateSelectedHandler {
 public:
     Ref<Text> textComponent;
     /// Shown while the text is empty (optional).

@@ -38,20 +38,24 @@ void PointerDispatcher::UpdateHover(GameObject* hit) {
         if (IsAncestorOrSelf(o, hit)) common = o;
     }
     for (GameObject* o = old; o && o != common; o = o->parentObject()) {
-        ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+        ExecuteEvents::Execute<IPointerExitHandler>(o,
+                                                    [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
     }
     hover_ = hit;
     for (GameObject* o = hit; o && o != common; o = o->parentObject()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
     }
 }
 
 void PointerDispatcher::SelectFor(GameObject* hit) {
     GameObject* selectable = nullptr;
     for (GameObject* o = hit; o && !selectable; o = o->parentObject()) {
-        if (auto* s = o->GetComponent<Selectable>(); s && s->isActiveAndEnabled() && s->IsInteractable()) selectable = o;
+        if (auto* s = o->GetComponent<Selectable>(); s && s->isActiveAndEnabled() && s->IsInteractable())
+            selectable = o;
     }
-    if (selectable != EventSystem::currentSelectedGameObject()) EventSystem::SetSelectedGameObject(selectable);
+    if (selectable != EventSystem::currentSelectedGameObject())
+        EventSystem::SetSelectedGameObject(selectable);
 }
 
 void PointerDispatcher::Down(Scene& scene, Vector2 screen) {
@@ -70,7 +74,8 @@ void PointerDispatcher::Down(Scene& scene, Vector2 screen) {
 
     GameObject* press = ExecuteEvents::GetEventHandler<IPointerDownHandler>(hit);
     if (press) {
-        ExecuteEvents::Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+        ExecuteEvents::Execute<IPointerDownHandler>(press,
+                                                    [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
     } else {
         press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     }
@@ -102,7 +107,8 @@ void PointerDispatcher::Move(Scene& scene, Vector2 screen) {
         data_.dragging = true;
         GameObject* press = data_.pointerPress.get();
         if (press && press != drag) {
-            ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+            ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
             data_.eligibleForClick = false;
             data_.pointerPress = nullptr;
             data_.rawPointerPress = nullptr;
@@ -119,10 +125,12 @@ void PointerDispatcher::Up(Scene& scene, Vector2 screen) {
     GameObject* hit = HitAt(scene, screen);
     data_.position = screen;
     GameObject* press = data_.pointerPress.get();
-    if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+    if (press)
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (press && press == clickHandler && data_.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            press, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
     }
     if (data_.dragging) {
         if (GameObject* d = data_.pointerDrag.get()) {

@@ -17,6 +17,8 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 /// The point at fractions `t` of the rectangle's size from its lower-left corner.
-inline constexpr Vector2 PointAt(const Rect& r, Vector2 t) { return {r.x + r.width * t.x, r.y + r.height * t.y}; }
+inline constexpr Vector2 PointAt(const Rect& r, Vector2 t) {
+    return {r.x + r.width * t.x, r.y + r.height * t.y};
+}
 
 } // namespace engine::RectMath

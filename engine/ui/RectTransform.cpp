@@ -14,12 +14,10 @@
 namespace engine {
 
 namespace {
-template <class T>
-void AttachSlot(T*& slot, UiBehaviour* b) {
+template <class T> void AttachSlot(T*& slot, UiBehaviour* b) {
     if (auto* t = dynamic_cast<T*>(b)) slot = t;
 }
-template <class T>
-void DetachSlot(T*& slot, UiBehaviour* b) {
+template <class T> void DetachSlot(T*& slot, UiBehaviour* b) {
     if (slot && static_cast<UiBehaviour*>(slot) == b) slot = nullptr;
 }
 } // namespace
@@ -56,7 +54,9 @@ Rect RectTransform::rect() const {
     return RectIn(up ? up->rect() : Rect{});
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition - Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y}; }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition - Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
+}
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition + Vector2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)};

@@ -2,9 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/LayoutSizes.h"
 #include "engine/ui/UiMatrix.h"
-#include "engine/render/Rect.h"
 
 #include <cstdint>
 

@@ -26,8 +26,8 @@ bool ScrollRect::Bounds(Rect& view, Rect& contentBox) const {
     view = v->rect();
     UiMatrix toView = v->ScreenMatrix().Inverse() * c->ScreenMatrix();
     Rect r = c->rect();
-    Vector2 corners[4] = {toView.Apply({r.x, r.y}), toView.Apply({r.x, r.yMax()}), toView.Apply({r.xMax(), r.yMax()}),
-                          toView.Apply({r.xMax(), r.y})};
+    Vector2 corners[4] = {toView.Apply({r.x, r.y}), toView.Apply({r.x, r.yMax()}),
+                          toView.Apply({r.xMax(), r.yMax()}), toView.Apply({r.xMax(), r.y})};
     Vector2 lo = corners[0], hi = corners[0];
     for (const Vector2& p : corners) {
         lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y)};
@@ -107,8 +107,12 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
     if (after != before) onValueChanged.Invoke(after);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition({value, normalizedPosition().y}); }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition({normalizedPosition().x, value}); }
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    SetNormalizedPosition({value, normalizedPosition().y});
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetNormalizedPosition({normalizedPosition().x, value});
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;

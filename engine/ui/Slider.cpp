@@ -84,7 +84,8 @@ void Slider::SetFromPointer(Vector2 screen) {
     Vector2 local;
     if (!area->ScreenPointToLocal(screen, local)) return;
     Rect r = area->rect();
-    float t = axis() == 0 ? Mathf::InverseLerp(r.x, r.xMax(), local.x) : Mathf::InverseLerp(r.y, r.yMax(), local.y);
+    float t =
+        axis() == 0 ? Mathf::InverseLerp(r.x, r.xMax(), local.x) : Mathf::InverseLerp(r.y, r.yMax(), local.y);
     if (reversed()) t = 1 - t;
     SetNormalizedValue(t);
 }

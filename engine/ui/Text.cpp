@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 
-#include "engine/ui/RectTransform.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,9 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     return cp;
 }
 
-float Measure(std::string_view text, std::string_view font, float size) { return Renderer::Measure(text, size, font).x; }
+float Measure(std::string_view text, std::string_view font, float size) {
+    return Renderer::Measure(text, size, font).x;
+}
 // Height of one line of the font at `size`.
 float LineHeightOf(std::string_view font, float size) { return Renderer::Measure("A", size, font).y; }
 
@@ -39,11 +41,11 @@ bool IsWide(char32_t c) { return c >= 0x2E80; }
 } // namespace
 
 bool Text::KeyMatches(const Rect& r) const {
-    return key_.text == text && key_.font == font && key_.fontSize == fontSize && key_.alignment == alignment &&
-           key_.lineSpacing == lineSpacing && key_.wrap == horizontalOverflow &&
-           key_.vertical == verticalOverflow && key_.bestFit == resizeTextForBestFit &&
-           key_.minSize == resizeTextMinSize && key_.maxSize == resizeTextMaxSize && key_.width == r.width &&
-           key_.height == r.height;
+    return key_.text == text && key_.font == font && key_.fontSize == fontSize &&
+           key_.alignment == alignment && key_.lineSpacing == lineSpacing &&
+           key_.wrap == horizontalOverflow && key_.vertical == verticalOverflow &&
+           key_.bestFit == resizeTextForBestFit && key_.minSize == resizeTextMinSize &&
+           key_.maxSize == resizeTextMaxSize && key_.width == r.width && key_.height == r.height;
 }
 
 const std::vector<Text::Line>& Text::lines() {
@@ -82,7 +84,8 @@ void Text::BreakLines(float size, float maxWidth, std::vector<Line>& out) const 
             while (i < end) {
                 std::size_t at = i;
                 char32_t c = NextCodePoint(all, i);
-                bool opportunity = at > lineStart && ((IsSpace(prev) && !IsSpace(c)) || IsWide(c) || IsWide(prev));
+                bool opportunity =
+                    at > lineStart && ((IsSpace(prev) && !IsSpace(c)) || IsWide(c) || IsWide(prev));
                 if (opportunity) {
                     if (WidthOf(lineStart, at, size) > maxWidth) break;
                     fit = at;
@@ -192,7 +195,8 @@ LayoutSizes Text::LayoutInput() {
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap && r.width > 0;
     BreakLines(size, wrap ? r.width : -1, scratch_);
     float base = LineHeightOf(font, size);
-    s.preferred[1] = scratch_.empty() ? 0 : base + static_cast<float>(scratch_.size() - 1) * base * lineSpacing;
+    s.preferred[1] =
+        scratch_.empty() ? 0 : base + static_cast<float>(scratch_.size() - 1) * base * lineSpacing;
     return s;
 }
 

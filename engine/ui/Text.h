@@ -61,7 +61,9 @@ public:
     /// Height of one line's box at the resolved size.
     float lineBoxHeight();
     /// The text of one line.
-    std::string_view LineText(const Line& line) const { return std::string_view(text).substr(line.start, line.length); }
+    std::string_view LineText(const Line& line) const {
+        return std::string_view(text).substr(line.start, line.length);
+    }
 
     void Populate(UiMesh& mesh) override;
     LayoutSizes LayoutInput() override;

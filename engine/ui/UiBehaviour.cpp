@@ -9,7 +9,9 @@ RectTransform* UiBehaviour::rectTransform() {
     return rect_;
 }
 
-const RectTransform* UiBehaviour::rectTransform() const { return const_cast<UiBehaviour*>(this)->rectTransform(); }
+const RectTransform* UiBehaviour::rectTransform() const {
+    return const_cast<UiBehaviour*>(this)->rectTransform();
+}
 
 void UiBehaviour::Awake() { rectTransform()->AttachBehaviour(this); }
 

@@ -10,8 +10,7 @@ namespace engine {
 /// A list of listeners a widget calls (a button's onClick, a slider's onValueChanged).
 /// Listeners may add or remove listeners, their own included, while being called: removed
 /// ones are skipped and dropped after the call; added ones are called from the next time.
-template <class... Args>
-class UiEvent {
+template <class... Args> class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
     /// Names a listener for RemoveListener; 0 is none.

@@ -15,11 +15,13 @@ struct UiMatrix {
     static constexpr UiMatrix Translate(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static constexpr UiMatrix Scale(Vector2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
 
-    constexpr Vector2 Apply(Vector2 p) const { return {m00 * p.x + m01 * p.y + tx, m10 * p.x + m11 * p.y + ty}; }
+    constexpr Vector2 Apply(Vector2 p) const {
+        return {m00 * p.x + m01 * p.y + tx, m10 * p.x + m11 * p.y + ty};
+    }
     constexpr Vector2 ApplyVector(Vector2 v) const { return {m00 * v.x + m01 * v.y, m10 * v.x + m11 * v.y}; }
     /// This map after `inner`: (a * b).Apply(p) == a.Apply(b.Apply(p)).
     constexpr UiMatrix operator*(const UiMatrix& b) const {
-        return {m00 * b.m00 + m01 * b.m10, m00 * b.m01 + m01 * b.m11, m10 * b.m00 + m11 * b.m10,
+        return {m00 * b.m00 + m01 * b.m10, m00 * b.m01 + m01 * b.m11,    m10 * b.m00 + m11 * b.m10,
                 m10 * b.m01 + m11 * b.m11, m00 * b.tx + m01 * b.ty + tx, m10 * b.tx + m11 * b.ty + ty};
     }
     constexpr float Determinant() const { return m00 * m11 - m01 * m10; }

@@ -20,8 +20,8 @@ public:
     void AddQuad(const Quad& q) { quads_.push_back(q); }
     /// An upright rectangle from `lo` to `hi` showing the sprite part `uvLo`..`uvHi`.
     void AddRect(Vector2 lo, Vector2 hi, Vector2 uvLo, Vector2 uvHi) {
-        quads_.push_back({{lo, {hi.x, lo.y}, hi, {lo.x, hi.y}},
-                          {uvLo, {uvHi.x, uvLo.y}, uvHi, {uvLo.x, uvHi.y}}});
+        quads_.push_back(
+            {{lo, {hi.x, lo.y}, hi, {lo.x, hi.y}}, {uvLo, {uvHi.x, uvLo.y}, uvHi, {uvLo.x, uvHi.y}}});
     }
     void AddTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 uva, Vector2 uvb, Vector2 uvc) {
         quads_.push_back({{a, b, c, c}, {uva, uvb, uvc, uvc}});

@@ -52,8 +52,8 @@ void UiOverlay::DrawCanvas(Canvas& canvas, DrawList& list) {
     list.ClearClip();
 }
 
-void UiOverlay::DrawNode(RectTransform* rt, const UiMatrix& m, const Rect& r, float alpha, Clip clip, DrawList& list,
-                         bool isRoot) {
+void UiOverlay::DrawNode(RectTransform* rt, const UiMatrix& m, const Rect& r, float alpha, Clip clip,
+                         DrawList& list, bool isRoot) {
     GameObject* go = rt->gameObject();
     if (!go->activeInHierarchy() || go->isDestroying()) return;
     if (!isRoot) {
@@ -164,7 +164,8 @@ void UiOverlay::DrawText(Text& t, const UiMatrix& m, const Rect& r, float alpha,
             shadow.color.a *= alpha;
             shadow.outlineColor = Color::clear();
             Vector2 d = m.ApplyVector(t.shadow.distance);
-            list.AddText(s, shadow, {screenBox.x + d.x, screenBox.y + d.y, screenBox.width, screenBox.height});
+            list.AddText(s, shadow,
+                         {screenBox.x + d.x, screenBox.y + d.y, screenBox.width, screenBox.height});
         }
         style.color = color;
         list.AddText(s, style, screenBox);

@@ -32,8 +32,10 @@ Graphic* UiRaycaster::RaycastNode(RectTransform* rt, Vector2 screen, bool isRoot
         // A nested canvas that sorts on its own is tested in its own turn.
         if (Canvas* c = rt->ownCanvas(); c && c->isActiveAndEnabled() && c->overrideSorting) return nullptr;
     }
-    if (CanvasGroup* g = rt->canvasGroup(); g && g->isActiveAndEnabled() && !g->blocksRaycasts) return nullptr;
-    if (RectMask2D* m = rt->mask(); m && m->isActiveAndEnabled() && !m->ScreenClip().Contains(screen)) return nullptr;
+    if (CanvasGroup* g = rt->canvasGroup(); g && g->isActiveAndEnabled() && !g->blocksRaycasts)
+        return nullptr;
+    if (RectMask2D* m = rt->mask(); m && m->isActiveAndEnabled() && !m->ScreenClip().Contains(screen))
+        return nullptr;
     const auto& kids = go->children();
     for (std::size_t i = kids.size(); i-- > 0;) {
         auto* child = kids[i]->GetComponent<RectTransform>();

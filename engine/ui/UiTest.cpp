@@ -44,8 +44,7 @@ GameObject* WalkDown(GameObject* from, std::string_view rest) {
     return from;
 }
 
-template <class T>
-T* FindWidget(const Scene& scene, std::string_view nameOrPath, const char* kind) {
+template <class T> T* FindWidget(const Scene& scene, std::string_view nameOrPath, const char* kind) {
     GameObject* o = UiTest::Find(scene, nameOrPath);
     T* t = o ? o->GetComponent<T>() : nullptr;
     if (!t) Log::Warning("UiTest: no active " + std::string(kind) + " named " + std::string(nameOrPath));
@@ -62,9 +61,15 @@ GameObject* UiTest::Find(const Scene& scene, std::string_view nameOrPath) {
     return hit && hit->activeInHierarchy() ? hit : nullptr;
 }
 
-Button* UiTest::FindButton(const Scene& scene, std::string_view n) { return FindWidget<Button>(scene, n, "button"); }
-Toggle* UiTest::FindToggle(const Scene& scene, std::string_view n) { return FindWidget<Toggle>(scene, n, "toggle"); }
-Slider* UiTest::FindSlider(const Scene& scene, std::string_view n) { return FindWidget<Slider>(scene, n, "slider"); }
+Button* UiTest::FindButton(const Scene& scene, std::string_view n) {
+    return FindWidget<Button>(scene, n, "button");
+}
+Toggle* UiTest::FindToggle(const Scene& scene, std::string_view n) {
+    return FindWidget<Toggle>(scene, n, "toggle");
+}
+Slider* UiTest::FindSlider(const Scene& scene, std::string_view n) {
+    return FindWidget<Slider>(scene, n, "slider");
+}
 InputField* UiTest::FindInputField(const Scene& scene, std::string_view n) {
     return FindWidget<InputField>(scene, n, "text field");
 }

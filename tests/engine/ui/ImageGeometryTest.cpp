@@ -68,11 +68,16 @@ TEST_P(LinearFillTest, CutsTheQuadAndItsTextureAtTheAmount) {
 INSTANTIATE_TEST_SUITE_P(
     Fills, LinearFillTest,
     ::testing::Values(
-        LinearFillCase{Image::FillMethod::Horizontal, Image::Left, 0.25f, {-100, -50, 50, 100}, {0, 0}, {0.25f, 1}},
-        LinearFillCase{Image::FillMethod::Horizontal, Image::Right, 0.25f, {50, -50, 50, 100}, {0.75f, 0}, {1, 1}},
-        LinearFillCase{Image::FillMethod::Vertical, Image::Bottom, 0.6f, {-100, -50, 200, 60}, {0, 0}, {1, 0.6f}},
-        LinearFillCase{Image::FillMethod::Vertical, Image::Top, 0.6f, {-100, -10, 200, 60}, {0, 0.4f}, {1, 1}},
-        LinearFillCase{Image::FillMethod::Horizontal, Image::Left, 1.5f, {-100, -50, 200, 100}, {0, 0}, {1, 1}}));
+        LinearFillCase{
+            Image::FillMethod::Horizontal, Image::Left, 0.25f, {-100, -50, 50, 100}, {0, 0}, {0.25f, 1}},
+        LinearFillCase{
+            Image::FillMethod::Horizontal, Image::Right, 0.25f, {50, -50, 50, 100}, {0.75f, 0}, {1, 1}},
+        LinearFillCase{
+            Image::FillMethod::Vertical, Image::Bottom, 0.6f, {-100, -50, 200, 60}, {0, 0}, {1, 0.6f}},
+        LinearFillCase{
+            Image::FillMethod::Vertical, Image::Top, 0.6f, {-100, -10, 200, 60}, {0, 0.4f}, {1, 1}},
+        LinearFillCase{
+            Image::FillMethod::Horizontal, Image::Left, 1.5f, {-100, -50, 200, 100}, {0, 0}, {1, 1}}));
 
 TEST_F(ImageGeometryTest, EmptyFillDrawsNothing) {
     image->type = Image::Type::Filled;

@@ -1,11 +1,11 @@
 #include "UiTestScene.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,7 @@ using uitest::UiScene;
 // -300..300. Children positions are read in the group's space.
 class LayoutTest : public ::testing::Test {
 protected:
-    template <class G>
-    G* MakeGroup() {
+    template <class G> G* MakeGroup() {
         group = ui.Rect("group", {0.5f, 0.5f}, {1000, 600});
         return group->gameObject()->AddComponent<G>();
     }

@@ -200,8 +200,13 @@ TEST(UiEventTest, ListenersMayRemoveThemselvesWhileCalled) {
 }
 
 // Records the events it gets, for checking the order and the drag hand-over.
-struct Recorder : Component, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IBeginDragHandler,
-                  IDragHandler, IEndDragHandler {
+struct Recorder : Component,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IBeginDragHandler,
+                  IDragHandler,
+                  IEndDragHandler {
     std::vector<std::string>* log = nullptr;
     void OnPointerDown(PointerEventData&) override { log->push_back(name() + ":down"); }
     void OnPointerUp(PointerEventData&) override { log->push_back(name() + ":up"); }
@@ -222,8 +227,8 @@ TEST(PointerEventsTest, SmallMovesStayATapAndLongMovesBecomeADrag) {
 
     log.clear();
     ui.Gesture({540, 960}, {540, 1100}, 2);
-    EXPECT_EQ(log, (std::vector<std::string>{"pad:down", "pad:begin", "pad:drag", "pad:drag", "pad:up", "pad:click",
-                                             "pad:end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"pad:down", "pad:begin", "pad:drag", "pad:drag", "pad:up",
+                                             "pad:click", "pad:end"}));
 }
 
 TEST(PointerEventsTest, DraggingAListCancelsThePressOnItsEntry) {

@@ -70,14 +70,15 @@ TEST_P(CanvasScalerTest, AnchoredWidgetsKeepTheirCornerAndScale) {
     EXPECT_NEAR(m.y, H / 2 - 10 * s, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Aspects, CanvasScalerTest,
-                         ::testing::Values(AspectCase{"Reference_9x16", 1080, 1920, 0, 1, {1080, 1920}},
-                                           AspectCase{"Tall_9x19_5", 1080, 2340, 0, 1, {1080, 2340}},
-                                           AspectCase{"Tablet_3x4", 1440, 1920, 0, 1.3333f, {1080, 1440}},
-                                           AspectCase{"Tablet_3x4_MatchHeight", 1440, 1920, 1, 1, {1440, 1920}},
-                                           AspectCase{"Small_9x16", 720, 1280, 0, 0.6667f, {1080, 1920}},
-                                           AspectCase{"Tall_Mixed", 1080, 2340, 0.5f, 1.1040f, {978.3f, 2119.6f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Aspects, CanvasScalerTest,
+    ::testing::Values(AspectCase{"Reference_9x16", 1080, 1920, 0, 1, {1080, 1920}},
+                      AspectCase{"Tall_9x19_5", 1080, 2340, 0, 1, {1080, 2340}},
+                      AspectCase{"Tablet_3x4", 1440, 1920, 0, 1.3333f, {1080, 1440}},
+                      AspectCase{"Tablet_3x4_MatchHeight", 1440, 1920, 1, 1, {1440, 1920}},
+                      AspectCase{"Small_9x16", 720, 1280, 0, 0.6667f, {1080, 1920}},
+                      AspectCase{"Tall_Mixed", 1080, 2340, 0.5f, 1.1040f, {978.3f, 2119.6f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RectTransformTest, OffsetsMoveOneCornerAndKeepTheOther) {
     UiScene ui;

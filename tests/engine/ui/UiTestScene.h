@@ -51,7 +51,8 @@ struct UiScene {
         Image* image = Panel(name, anchor, size, pos, parent);
         return image->gameObject()->AddComponent<Button>();
     }
-    Text* Label(const std::string& name, const std::string& text, Vector2 size, RectTransform* parent = nullptr) {
+    Text* Label(const std::string& name, const std::string& text, Vector2 size,
+                RectTransform* parent = nullptr) {
         RectTransform* rt = Rect(name, {0.5f, 0.5f}, size, {}, parent);
         Text* t = rt->gameObject()->AddComponent<Text>();
         t->text = text;
