@@ -184,3 +184,30 @@ TEST(Textures, SamePathSameId) {
 }
 
 } // namespace
+
+namespace {
+
+// The art generator's output must load as it is; skipped in a build without the content tools.
+TEST(GeneratedAtlases, EveryGeneratedAtlasLoads) {
+    const fs::path folder = fs::path(TIDEWICK_GENERATED_ASSETS_DIR) / "Atlases";
+    if (!fs::is_directory(folder)) GTEST_SKIP() << "no generated art in " << folder;
+    Resources::SetRoot(TIDEWICK_GENERATED_ASSETS_DIR);
+    Resources::ClearCache();
+    Atlases::Reset();
+    int loaded = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = "Atlases/" + entry.path().stem().string();
+        const Atlas* atlas = Atlases::Get(name);
+        ASSERT_NE(atlas, nullptr) << name;
+        EXPECT_FALSE(atlas->sprites().empty()) << name;
+        EXPECT_NE(Textures::Get(atlas->texture()), nullptr) << name;
+        ++loaded;
+    }
+    EXPECT_GT(loaded, 0);
+    Atlases::Reset();
+    Resources::SetRoot("");
+    Resources::ClearCache();
+}
+
+} // namespace
