@@ -55,7 +55,14 @@ void InputField::OnEnable() {
 }
 
 void InputField::OnDisable() {
-    if (focused_) DeactivateInputField();
+    // Hiding the field drops the focus quietly: listeners may belong to objects going away
+    // with it (the whole scene, at its end).
+    if (focused_) {
+        focused_ = false;
+        TextInput::SetActive(false);
+        if (EventSystem::currentSelectedGameObject() == gameObject())
+            EventSystem::SetSelectedGameObject(nullptr);
+    }
     Selectable::OnDisable();
 }
 

@@ -13,7 +13,8 @@ class Text;
 
 /// A one-line text field. Pressing it gives it the focus; typed text (TextInput) then goes
 /// into it up to `characterLimit` characters; submitting or pressing elsewhere ends the
-/// edit. `textComponent` shows the text, `placeholder` shows while it is empty.
+/// edit (hiding the field drops the focus without an end-edit call). `textComponent` shows
+/// the text, `placeholder` shows while it is empty.
 class InputField : public Selectable,
                    public ISelectHandler,
                    public IDeselectHandler,

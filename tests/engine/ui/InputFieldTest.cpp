@@ -28,10 +28,10 @@ protected:
     void TearDown() override { TextInput::Reset(); }
     void TapField() { ui.Gesture({540, 960}, {540, 960}); }
 
-    UiScene ui;
-    InputField* field = nullptr;
     std::vector<std::string> changes;
     std::vector<std::string> ended;
+    UiScene ui;
+    InputField* field = nullptr;
 };
 
 TEST_F(InputFieldTest, TapFocusesAndTypedTextArrives) {
@@ -102,6 +102,14 @@ TEST_F(InputFieldTest, ClearingTheFieldReportsTheEmptyText) {
     ui.harness->Step();
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back(), "");
+}
+
+TEST_F(InputFieldTest, HidingTheFieldDropsTheFocusWithoutEndingTheEdit) {
+    TapField();
+    field->gameObject()->SetActive(false);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(TextInput::active());
+    EXPECT_TRUE(ended.empty());
 }
 
 TEST_F(InputFieldTest, TypeHookEditsLikeTheKeyboard) {

@@ -37,9 +37,9 @@ protected:
     }
     float X(float fraction) { return 340 + 400 * fraction; }
 
+    std::vector<float> changes;
     UiScene ui;
     Slider* slider = nullptr;
-    std::vector<float> changes;
 };
 
 TEST_F(SliderTest, PressSetsTheValueAndDragFollowsThePointer) {
