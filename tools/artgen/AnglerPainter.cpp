@@ -296,6 +296,13 @@ void PaintBoatPart(Pen& pen, const nlohmann::json& boat, const std::string& part
 }
 
 void PaintAnglerPart(Pen& pen, const nlohmann::json& a, const std::string& part) {
+    Saved s(pen.cr);
+    // The angler is drawn a little larger than life so he reads next to his boat; the rod and
+    // the glow keep their own sizes.
+    if (part != "rod" && part != "goldglow") {
+        double k = Num(a, "scale", 1.0);
+        cairo_scale(pen.cr, k, k);
+    }
     if (part == "body") {
         Body(pen, a);
     } else if (part == "head") {

@@ -20,7 +20,7 @@ AtlasContent BuildBossAtlas(const ArtInputs& in) {
     for (const auto& boss : in.roster.at("bosses")) {
         std::string key = boss.at("key");
         const nlohmann::json& d = in.Describe("bosses", key);
-        double half = Num(d, "length", 6.0) * 0.75;
+        double half = Num(d, "length", 6.0) * Num(d, "canvas", 0.75);
         atlas.sprites.push_back(RenderWorld(
                                     key, [&](Pen& pen) { PaintCreature(pen, d); }, kWorldPixelsPerUnit, half,
                                     half, Tone::Normal, kBossOutline)
@@ -34,7 +34,7 @@ AtlasContent BuildBossIconAtlas(const ArtInputs& in) {
     for (const auto& boss : in.roster.at("bosses")) {
         std::string key = boss.at("key");
         const nlohmann::json& d = in.Describe("bosses", key);
-        double half = Num(d, "length", 6.0) * 0.75;
+        double half = Num(d, "length", 6.0) * Num(d, "canvas", 0.75);
         auto paint = [&](Pen& pen) { PaintCreature(pen, d); };
         MetreBounds b = RenderWorld(key, paint, 12, half, half, Tone::Normal, 1).bounds;
         atlas.sprites.push_back(

@@ -38,4 +38,40 @@ Canvas MakeContactSheet(const std::vector<Atlas>& atlases, int cell, int columns
     return sheet;
 }
 
+Canvas MakePreview(const Atlas& atlas, const Color& background, int width, double scale) {
+    const int gap = 10;
+    // Lay out once to learn the height, then draw.
+    int x = gap, y = gap, rowH = 0;
+    std::vector<std::pair<int, int>> at;
+    for (const PlacedSprite& s : atlas.sprites) {
+        int w = static_cast<int>(s.rect.w * scale), h = static_cast<int>(s.rect.h * scale);
+        if (x + w + gap > width && x > gap) {
+            x = gap;
+            y += rowH + gap;
+            rowH = 0;
+        }
+        at.push_back({x, y});
+        x += w + gap;
+        rowH = std::max(rowH, h);
+    }
+    Canvas out(width, y + rowH + gap);
+    cairo_t* cr = out.Cr();
+    cairo_set_source_rgba(cr, background.r, background.g, background.b, 1);
+    cairo_paint(cr);
+    cairo_surface_flush(atlas.image.Surface());
+    for (size_t i = 0; i < atlas.sprites.size(); ++i) {
+        const PixelRect& r = atlas.sprites[i].rect;
+        cairo_save(cr);
+        cairo_translate(cr, at[i].first, at[i].second);
+        cairo_scale(cr, scale, scale);
+        cairo_rectangle(cr, 0, 0, r.w, r.h);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, atlas.image.Surface(), -r.x, -r.y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    return out;
+}
+
 } // namespace artgen

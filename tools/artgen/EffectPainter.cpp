@@ -147,7 +147,7 @@ const std::map<std::string, Effect>& Effects() {
         {"coin", {0.25, [](Pen& p) { AsIcon(p, "coin", 0.45); }}},
         {"cash", {0.4, [](Pen& p) { AsIcon(p, "cash", 0.7); }}},
         {"bubble", {0.15, [](Pen& p) { Bubble(p, 0.12); }}},
-        {"bubble_small", {0.08, [](Pen& p) { Bubble(p, 0.06); }}},
+        {"bubble_small", {0.1, [](Pen& p) { Bubble(p, 0.06); }}},
         {"sparkle", {0.25, [](Pen& p) { Sparkle(p, 0.22, Color::Hex("#fff27a")); }}},
         {"sparkle_white", {0.25, [](Pen& p) { Sparkle(p, 0.22, Color::Hex("#c8f4ff")); }}},
         {"splash_0", {1.2, [](Pen& p) { Splash(p, 0); }}},

@@ -9,7 +9,7 @@ namespace artgen {
 namespace {
 
 Rendered RenderSpecies(const std::string& name, const nlohmann::json& d, Tone tone) {
-    double half = Num(d, "length", 2.0) * 0.8;
+    double half = Num(d, "length", 2.0) * Num(d, "canvas", 0.8);
     return RenderWorld(
         name, [&](Pen& pen) { PaintCreature(pen, d); }, kWorldPixelsPerUnit, half, half, tone, kWorldOutline);
 }
@@ -36,7 +36,7 @@ AtlasContent BuildFishIconAtlas(const ArtInputs& in) {
         const nlohmann::json& d = in.Describe("fishes", key);
         // A cheap low-resolution pass finds how far the drawing reaches, so every icon is filled
         // the same way whatever the species' shape.
-        double half = Num(d, "length", 2.0) * 0.8;
+        double half = Num(d, "length", 2.0) * Num(d, "canvas", 0.8);
         MetreBounds b = RenderWorld(
                             key, [&](Pen& pen) { PaintCreature(pen, d); }, 24, half, half, Tone::Normal, 1)
                             .bounds;

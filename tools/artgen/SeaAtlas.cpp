@@ -77,7 +77,7 @@ AtlasContent BuildSeaAtlas(const ArtInputs& in, int map) {
     for (const std::string& p : props) {
         s.push_back(RenderWorld(
                         "prop_" + p, [&](Pen& pen) { PaintSeaProp(pen, p, propColor, 1.6, false); },
-                        kSeaPixelsPerUnit, 1.8, 3.0, Tone::Normal, 2.0)
+                        kSeaPixelsPerUnit, 1.8, 4.0, Tone::Normal, 2.0)
                         .sprite);
     }
     s.push_back(RenderPixels(

@@ -28,7 +28,7 @@ AtlasContent BuildBoatIconAtlas(const ArtInputs& in) {
         std::string skin = b.at("skinName");
         const nlohmann::json& boat = in.Describe("angler", "boats").at(skin);
         auto paint = [&](Pen& pen) { PaintWholeBoat(pen, boat); };
-        MetreBounds bounds = RenderWorld(skin, paint, 20, 3, 3, Tone::Normal, 1).bounds;
+        MetreBounds bounds = RenderWorld(skin, paint, 20, 4.5, 4.5, Tone::Normal, 1).bounds;
         atlas.sprites.push_back(
             RenderFitted(skin, paint, bounds, kBoatIconW, kBoatIconH, 10, Tone::Normal, 3));
         atlas.sprites.push_back(
