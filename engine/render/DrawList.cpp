@@ -3,8 +3,10 @@
 namespace engine {
 
 std::array<Vector2, 4> DrawCommand::LineCorners() const {
-    const Vector2 from = corners[0];
-    const Vector2 to = corners[1];
+    return LineOutline(corners[0], corners[1], startWidth, endWidth);
+}
+
+std::array<Vector2, 4> LineOutline(Vector2 from, Vector2 to, float startWidth, float endWidth) {
     const Vector2 dir = (to - from).normalized();
     const Vector2 normal{-dir.y, dir.x};
     const Vector2 a = normal * (startWidth * 0.5f);

@@ -86,6 +86,10 @@ struct DrawCommand {
     std::array<Vector2, 4> LineCorners() const;
 };
 
+/// The outline of a segment from `from` to `to` whose width goes from `startWidth` to
+/// `endWidth`: start left, start right, end right, end left (left as seen looking along it).
+std::array<Vector2, 4> LineOutline(Vector2 from, Vector2 to, float startWidth, float endWidth);
+
 /// The frame's drawing in final order (the first command is drawn first, at the back),
 /// plus the colour the screen is cleared to. Built by RenderWorld and the overlays; read by
 /// the Renderer backend. Clear() keeps every buffer, so a steady frame allocates nothing.

@@ -36,7 +36,13 @@ void LineRenderer::Draw(const RenderView& view, DrawList& out) const {
     const Rect box = Rect::MinMax({std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad},
                                   {std::max(a.x, b.x) + pad, std::max(a.y, b.y) + pad});
     if (!view.screenRect().Overlaps(box)) return;
-    out.AddLine({a.x, a.y}, {b.x, b.y}, w0, w1, color);
+    if (sprite && sprite->hasTexture()) {
+        // The picture's top edge runs across the start of the line, its bottom across the end.
+        out.AddTexturedQuad(sprite->texture, sprite->rect, LineOutline({a.x, a.y}, {b.x, b.y}, w0, w1), color,
+                            flashColor, flashAmount);
+    } else {
+        out.AddLine({a.x, a.y}, {b.x, b.y}, w0, w1, color);
+    }
 }
 
 } // namespace engine

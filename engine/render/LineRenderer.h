@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/render/RenderComponent.h"
+#include "engine/render/Sprite.h"
 
 #include <array>
 
@@ -15,6 +16,9 @@ public:
     float startWidth = 0.05f;
     float endWidth = 0.05f;
     Color color = Color::white();
+    /// Optional picture stretched along the line, its width across it (a soft strip); the
+    /// line is solid `color` without one.
+    const Sprite* sprite = nullptr;
     bool useWorldSpace = true;
 
     /// Always 2: the line has exactly two points.

@@ -17,7 +17,8 @@ namespace {
 // Orders are kept to the 16-bit range sorting orders have on the platforms the game was made for.
 uint64_t SortKey(const RenderComponent& r) {
     auto biased16 = [](int v) { return static_cast<uint64_t>(std::clamp(v, -32768, 32767) + 32768); };
-    return biased16(r.sortingLayer) << 48 | biased16(r.sortingOrder) << 32 | (r.creationIndex() & 0xFFFFFFFFu);
+    return biased16(r.sortingLayer) << 48 | biased16(r.sortingOrder) << 32 |
+           (r.creationIndex() & 0xFFFFFFFFu);
 }
 
 bool DrawsIn(const RenderComponent* r, const Scene& scene) {

@@ -189,6 +189,28 @@ TEST_F(RenderWorldTest, LinesAndLabelsBecomeScreenCommands) {
     EXPECT_EQ(recorder.CountKind(DrawKind::Text), 1);
 }
 
+TEST_F(RenderWorldTest, LineWithAPictureStretchesItAlongTheLine) {
+    Sprite strip;
+    strip.texture = Textures::Intern("/tmp/render-world-line.png", 8, 64);
+    strip.rect = {0, 0, 8, 64};
+    GameObject* o = scene.CreateObject("line");
+    auto* line = o->AddComponent<LineRenderer>();
+    line->sprite = &strip;
+    line->startWidth = line->endWidth = 0.1f;
+    line->SetPosition(0, {0, 0, 0});
+    line->SetPosition(1, {0, -5, 0});
+    scene.Frame(1 / 60.0f);
+    ASSERT_EQ(recorder.last().size(), 1u);
+    const DrawCommand& c = recorder.last()[0];
+    EXPECT_EQ(c.kind, DrawKind::TexturedQuad);
+    EXPECT_EQ(c.texture, strip.texture);
+    // Going down the screen, the line's left is the screen's right.
+    EXPECT_EQ(c.corners[0], (Vector2{544, 960}));
+    EXPECT_EQ(c.corners[1], (Vector2{536, 960}));
+    EXPECT_EQ(c.corners[2], (Vector2{536, 560}));
+    EXPECT_EQ(c.corners[3], (Vector2{544, 560}));
+}
+
 TEST_F(RenderWorldTest, LocalSpaceLineMovesWithItsObject) {
     GameObject* o = scene.CreateObject("o");
     o->transform().SetPosition({1, 1, 0});
