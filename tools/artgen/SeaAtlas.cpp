@@ -14,10 +14,9 @@ namespace {
 // Backgrounds are soft and large; half the world resolution keeps the atlases small.
 constexpr double kSeaPixelsPerUnit = 50;
 
-Sprite Gradient(const nlohmann::json& sea) {
-    const nlohmann::json& stops = sea.at("gradient");
+Sprite Gradient(const std::string& name, const nlohmann::json& stops) {
     return RenderPixels(
-        "bg", 64, 1024,
+        name, 64, 1024,
         [&](Pen& pen, double w, double h) {
             cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
             for (size_t i = 0; i < stops.size(); ++i) {
@@ -53,7 +52,8 @@ AtlasContent BuildSeaAtlas(const ArtInputs& in, int map) {
     const nlohmann::json& sea = in.Group("seas").at("seas").at(static_cast<size_t>(map));
     AtlasContent atlas{"Sea" + std::to_string(map), kSeaPixelsPerUnit, {}};
     auto& s = atlas.sprites;
-    s.push_back(Gradient(sea));
+    s.push_back(Gradient("bg", sea.at("gradient")));
+    s.push_back(Gradient("sky", sea.at("sky")));
     for (int layer : {2, 3}) {
         for (int v = 0; v < 2; ++v) {
             std::string name = "layer" + std::to_string(layer) + (v == 0 ? "_a" : "_b");

@@ -153,7 +153,9 @@ void PaintSeaRow(Pen& pen, const nlohmann::json& sea, int layer, int variant) {
     std::mt19937 rng(static_cast<unsigned>(layer * 97 + variant * 13 + Num(sea, "seed", 1)));
     for (int side = 0; side < 2; ++side) {
         double s = side == 0 ? -1 : 1;
-        double phase = variant * 1.7 + side * 2.3 + layer;
+        // The wall's outline is the same for every variant so any two rows meet seamlessly;
+        // variants differ only in what grows on it.
+        double phase = side * 2.3 + layer;
         auto edge = [&](double y) {
             // Harmonics of the row height so the wall meets itself when rows are stacked.
             double k = 2 * M_PI * (y + hh) / kSeaRowHeight;
@@ -185,7 +187,7 @@ void PaintSeaRow(Pen& pen, const nlohmann::json& sea, int layer, int variant) {
             double size = Num(l, "propSize", 1.2) * (0.7 + 0.6 * u(rng));
             Saved sv(pen.cr);
             cairo_translate(pen.cr, s * (hw - edge(y) + 0.1), y);
-            cairo_rotate(pen.cr, -s * (0.35 + 0.4 * u(rng)));
+            cairo_rotate(pen.cr, -s * (0.1 + 0.3 * u(rng)));
             PaintSeaProp(pen, prop, c, size, far);
         }
     }

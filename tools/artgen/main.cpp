@@ -1,6 +1,7 @@
 #include "tools/artgen/ArtGenerator.h"
 #include "tools/artgen/Color.h"
 #include "tools/artgen/ContactSheet.h"
+#include "tools/artgen/ScenePreview.h"
 #include "tools/artgen/SkeletonPreview.h"
 #include "tools/artgen/SkeletonWriter.h"
 
@@ -104,7 +105,12 @@ int main(int argc, char** argv) {
         }
         if (!sheet.empty()) artgen::MakeContactSheet(atlases).WritePng(sheet);
         if (!poses.empty() && only.empty()) {
-            for (const auto& sk : artgen::BuildSkeletons(in, atlases)) {
+            std::vector<artgen::SkeletonFile> skeletons = artgen::BuildSkeletons(in, atlases);
+            for (int map = 0; map < 4; ++map) {
+                artgen::MockScene(in, atlases, skeletons, map, "boat" + std::to_string(map + 1))
+                    .WritePng(poses + "/scene_" + std::to_string(map) + ".png");
+            }
+            for (const auto& sk : skeletons) {
                 if (sk.name == "angler")
                     WritePoseSheet(sk, atlases, poses + "/angler_poses.png", 60, 360, 0.4, 1.2);
                 if (sk.name == "cat")
