@@ -11,6 +11,4 @@ void Graphic::Populate(UiMesh& mesh) {
     mesh.AddRect(RectMath::Min(r), RectMath::Max(r), {0, 0}, {1, 1});
 }
 
-bool Graphic::Raycast(Vector2 screen) const { return rectTransform()->ContainsScreenPoint(screen); }
-
 } // namespace engine

@@ -29,8 +29,6 @@ public:
     virtual const Sprite* mainSprite() const { return nullptr; }
     /// What the graphic asks of a layout group (its natural size).
     virtual LayoutSizes LayoutInput() { return {}; }
-    /// The screen point lies on the graphic.
-    virtual bool Raycast(Vector2 screen) const;
     /// This graphic as a text label, or nullptr (drawing asks without a type test).
     virtual Text* asText() { return nullptr; }
 

@@ -9,7 +9,23 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 namespace engine {
+
+namespace {
+// The screen box around a rectangle mapped by `m` (as a RectMask2D clips).
+Rect ScreenBox(const UiMatrix& m, const Rect& r) {
+    Vector2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
+                    m.Apply({r.xMax(), r.y})};
+    Vector2 lo = c[0], hi = c[0];
+    for (const Vector2& p : c) {
+        lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y)};
+        hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y)};
+    }
+    return Rect::MinMax(lo, hi);
+}
+} // namespace
 
 void UiRaycaster::LayoutScene(const Scene& scene) {
     Canvas::TakeWorldToScreenFromMainCamera();
@@ -20,12 +36,14 @@ void UiRaycaster::LayoutScene(const Scene& scene) {
 Graphic* UiRaycaster::Raycast(const Scene& scene, Vector2 screen) {
     Canvas::RootCanvasesInOrder(scene, canvases_);
     for (std::size_t i = canvases_.size(); i-- > 0;) {
-        if (Graphic* g = RaycastNode(canvases_[i]->rectTransform(), screen, true)) return g;
+        RectTransform* rt = canvases_[i]->rectTransform();
+        if (Graphic* g = RaycastNode(rt, canvases_[i]->RootMatrix(), rt->rect(), screen, true)) return g;
     }
     return nullptr;
 }
 
-Graphic* UiRaycaster::RaycastNode(RectTransform* rt, Vector2 screen, bool isRoot) {
+Graphic* UiRaycaster::RaycastNode(RectTransform* rt, const UiMatrix& m, const Rect& r, Vector2 screen,
+                                  bool isRoot) {
     GameObject* go = rt->gameObject();
     if (!go->activeInHierarchy() || go->isDestroying()) return nullptr;
     if (!isRoot) {
@@ -34,17 +52,21 @@ Graphic* UiRaycaster::RaycastNode(RectTransform* rt, Vector2 screen, bool isRoot
     }
     if (CanvasGroup* g = rt->canvasGroup(); g && g->isActiveAndEnabled() && !g->blocksRaycasts)
         return nullptr;
-    if (RectMask2D* m = rt->mask(); m && m->isActiveAndEnabled() && !m->ScreenClip().Contains(screen))
+    if (RectMask2D* mask = rt->mask();
+        mask && mask->isActiveAndEnabled() && !ScreenBox(m, r).Contains(screen)) {
         return nullptr;
+    }
     const auto& kids = go->children();
     for (std::size_t i = kids.size(); i-- > 0;) {
         auto* child = kids[i]->GetComponent<RectTransform>();
         if (!child) continue;
-        if (Graphic* hit = RaycastNode(child, screen, false)) return hit;
+        if (Graphic* hit = RaycastNode(child, m * child->LocalMatrixIn(r), child->RectIn(r), screen, false)) {
+            return hit;
+        }
     }
     Graphic* g = rt->graphic();
-    if (g && g->isActiveAndEnabled() && g->raycastTarget && g->Raycast(screen)) return g;
-    return nullptr;
+    if (!g || !g->isActiveAndEnabled() || !g->raycastTarget || m.Determinant() == 0) return nullptr;
+    return r.Contains(m.Inverse().Apply(screen)) ? g : nullptr;
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/render/Rect.h"
+#include "engine/ui/UiMatrix.h"
 
 #include <vector>
 
@@ -23,7 +25,8 @@ public:
     static Graphic* Raycast(const Scene& scene, Vector2 screen);
 
 private:
-    static Graphic* RaycastNode(RectTransform* rt, Vector2 screen, bool isRoot);
+    static Graphic* RaycastNode(RectTransform* rt, const UiMatrix& m, const Rect& r, Vector2 screen,
+                                bool isRoot);
     static inline std::vector<Canvas*> canvases_;
 };
 

@@ -164,6 +164,24 @@ TEST_F(UiOverlayTest, SlicedSpritesBecomeNineTexturedQuads) {
     EXPECT_EQ(list[0].corners[3], Vector2(390, 860));
 }
 
+TEST_F(UiOverlayTest, ShadowDrawsUnderTheTextAndTheOutlineGoesWithIt) {
+    Text* t = ui.Label("price", "c 120", {300, 60});
+    t->color = Color(1, 1, 0, 1);
+    t->shadow.enabled = true;
+    t->shadow.distance = {3, -3};
+    t->outline.enabled = true;
+    t->outline.color = Color(0, 0, 0, 1);
+    t->outline.distance = {2, -2};
+    const DrawList& list = Frame();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].color, t->shadow.color);
+    EXPECT_FLOAT_EQ(list[0].box.x, list[1].box.x + 3);
+    EXPECT_FLOAT_EQ(list[0].box.y, list[1].box.y - 3);
+    EXPECT_EQ(list[1].color, Color(1, 1, 0, 1));
+    EXPECT_EQ(list[1].outlineColor, Color(0, 0, 0, 1));
+    EXPECT_FLOAT_EQ(list[1].outlineWidth, 2);
+}
+
 TEST_F(UiOverlayTest, HiddenAndDisabledGraphicsAreNotDrawn) {
     Image* a = ui.Panel("a", {0.5f, 0.5f}, {10, 10});
     Image* b = ui.Panel("b", {0.5f, 0.5f}, {10, 10});
