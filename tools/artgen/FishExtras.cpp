@@ -109,18 +109,31 @@ void PaintExtrasFront(Pen& pen, const FishBody& b, const nlohmann::json& extras,
         double ny = b.CentreY(1);
         if (type == "jaw") {
             double depth = Num(e, "depth", 0.22), open = Num(e, "open", 0.12);
-            Point corner{0.5 - depth, ny - open * 0.15};
-            Point upper{0.5 + 0.01, ny + open * 0.5}, lower{0.5 - 0.02, ny - open};
-            pen.Polygon({corner, upper, lower});
-            pen.FillLinear(Color::Hex("#5a1830"), Color::Hex("#b8405a"), corner, upper);
+            Point corner{0.5 - depth, ny - open * 0.1};
+            Point upper{0.5 + 0.01, ny + open * 0.4}, lower{0.5 - 0.01, ny - open * 0.85};
+            Point upMid{0.5 - depth * 0.45, ny + open * 0.28}, lowMid{0.5 - depth * 0.5, ny - open * 0.62};
+            std::vector<Point> mouth{corner, upMid, upper, lower, lowMid};
+            pen.Smooth(mouth, true, 0.55);
+            pen.FillRadial(Color::Hex("#c84a64"), Color::Hex("#4a1428"), {corner.x + depth * 0.3, ny}, depth * 0.9);
+            pen.Done();
+            pen.Ellipse(corner.x + depth * 0.35, lowMid.y + open * 0.18, depth * 0.22, open * 0.14);
+            pen.Fill(Color::Hex("#ff8aa0"));
+            pen.Done();
+            pen.Smooth(mouth, true, 0.55);
             pen.Outline(c.line);
             pen.Done();
             int n = static_cast<int>(Num(e, "teeth", 5));
             if (n > 0) {
                 double s = Num(e, "toothSize", 0.035);
-                Teeth(pen, corner, upper, n, s, true, c.line);
-                Teeth(pen, corner, lower, n, s, false, c.line);
+                Teeth(pen, upMid, upper, n, s, true, c.line);
+                Teeth(pen, lowMid, lower, n, s, false, c.line);
             }
+            // The lower jaw's lip, in the body's colours, ties the open mouth to the head.
+            pen.Smooth({corner, lowMid, lower}, false);
+            double lip = std::max(open * 0.07, 0.01) * pen.PixelsPerUnit();
+            pen.Stroke(c.line, lip + 2 * pen.outline);
+            pen.Stroke(c.belly, lip);
+            pen.Done();
         } else if (type == "teeth") {
             int n = static_cast<int>(Num(e, "count", 3));
             double s = Num(e, "size", 0.05);

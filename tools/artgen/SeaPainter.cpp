@@ -184,6 +184,8 @@ void PaintSeaRow(Pen& pen, const nlohmann::json& sea, int layer, int variant) {
             double y = -hh + kSeaRowHeight * (i + 0.2 + 0.6 * u(rng)) / count;
             std::string prop = props.at(static_cast<size_t>(rng() % props.size())).get<std::string>();
             Color c = Color::Hex(colors.at(static_cast<size_t>(rng() % colors.size())).get<std::string>());
+            // Stones take the wall's own colour; only living things are bright.
+            if (prop == "rock") c = wall.Lighter(0.12);
             double size = Num(l, "propSize", 1.2) * (0.7 + 0.6 * u(rng));
             Saved sv(pen.cr);
             cairo_translate(pen.cr, s * (hw - edge(y) + 0.1), y);
