@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace artgen {
 
@@ -110,11 +111,9 @@ void PaintSquid(Pen& pen, const nlohmann::json& d) {
         pen.Clip();
         if (d.contains("patterns")) {
             Color sc = Col(d.at("patterns").at(0), "color", c.belly);
-            for (int i = 0; i < 14; ++i) {
-                double x = tip + 0.05 + (mantle + 0.05) * (i * 0.618 - std::floor(i * 0.618));
-                double y = mh * (std::fmod(i * 0.37, 1.0) * 1.4 - 0.7);
-                pen.Ellipse(x, y, mh * 0.08, mh * 0.08);
-            }
+            std::mt19937 rng(static_cast<unsigned>(Num(d, "seed", 6)));
+            std::uniform_real_distribution<double> ux(tip + 0.04, headX + 0.1), uy(-mh * 0.75, mh * 0.75);
+            for (int i = 0; i < 16; ++i) pen.Ellipse(ux(rng), uy(rng), mh * 0.08, mh * 0.08);
             pen.Fill(sc);
             pen.Done();
         }
@@ -134,7 +133,7 @@ void PaintOctopus(Pen& pen, const nlohmann::json& d) {
     double L = Num(d, "length", 6.0);
     cairo_scale(pen.cr, L, L);
     FishColors c = ReadFishColors(d);
-    int arms = 8;
+    int arms = static_cast<int>(Num(d, "arms", 8));
     for (int i = 0; i < arms; ++i) {
         double a = -M_PI * (0.1 + 0.8 * i / (arms - 1));
         double curl = (i % 2 ? 1 : -1) * 0.12;
@@ -150,6 +149,21 @@ void PaintOctopus(Pen& pen, const nlohmann::json& d) {
     // Mantle leaning back over the head.
     std::vector<Point> mantle{{0.2, 0.0},    {0.22, 0.15},  {0.12, 0.34},   {-0.06, 0.46}, {-0.22, 0.42},
                               {-0.24, 0.26}, {-0.14, 0.08}, {-0.12, -0.06}, {0.05, -0.1}};
+    // A crown of horns along the mantle's back for the grandest of them.
+    int horns = static_cast<int>(Num(d, "horns", 0));
+    for (int i = 0; i < horns; ++i) {
+        double u = (i + 0.5) / horns;
+        Point p = SampleSmooth({{0.12, 0.34}, {-0.06, 0.46}, {-0.22, 0.42}}, 8)[static_cast<size_t>(u * 16)];
+        double lean = 0.4 + u * 1.2;
+        pen.Polygon({{p.x - 0.035, p.y - 0.03},
+                     {p.x - std::sin(lean) * 0.05, p.y + std::cos(lean) * 0.13},
+                     {p.x + 0.035, p.y - 0.03}});
+    }
+    if (horns > 0) {
+        pen.FillLinear(c.belly.Lighter(0.4), c.top, {0, 0.6}, {0, 0.36});
+        pen.Outline(c.line);
+        pen.Done();
+    }
     pen.Smooth(mantle, true);
     pen.FillLinear3(c.top.Lighter(0.1), c.top, c.belly, {-0.1, 0.46}, {0.1, -0.1});
     pen.Done();
@@ -159,10 +173,11 @@ void PaintOctopus(Pen& pen, const nlohmann::json& d) {
         pen.Clip();
         if (d.contains("patterns")) {
             Color sc = Col(d.at("patterns").at(0), "color", c.belly);
-            for (int i = 0; i < 16; ++i) {
-                double x = -0.2 + 0.38 * std::fmod(i * 0.618, 1.0),
-                       y = 0.0 + 0.44 * std::fmod(i * 0.382 + 0.1, 1.0);
-                pen.Ellipse(x, y, 0.02 + 0.01 * (i % 3), 0.02 + 0.01 * (i % 3));
+            std::mt19937 rng(static_cast<unsigned>(Num(d, "seed", 4)));
+            std::uniform_real_distribution<double> ux(-0.22, 0.2), uy(0.02, 0.46), ur(0.018, 0.034);
+            for (int i = 0; i < 18; ++i) {
+                double r = ur(rng);
+                pen.Ellipse(ux(rng), uy(rng), r, r);
             }
             pen.Fill(sc);
             pen.Done();
@@ -208,7 +223,26 @@ void PaintCrab(Pen& pen, const nlohmann::json& d) {
              {0.2 + i * 0.07, -0.28 - i * 0.02}},
             0.05);
     }
-    // The big claw reaches forward.
+    // The far claw, a shade darker, then the big near claw reaching forward.
+    {
+        Saved far(pen.cr);
+        cairo_translate(pen.cr, -0.08, 0.05);
+        FishColors dark = c;
+        dark.top = c.top.Darker(0.2);
+        dark.fin = c.fin.Darker(0.2);
+        TaperedPath(pen, {{0.1, 0.02}, {0.2, 0.16}, {0.26, 0.26}}, 0.07, 0.05);
+        pen.FillOutline(dark.top, c.line);
+        pen.Smooth({{0.22, 0.24},
+                    {0.28, 0.36},
+                    {0.4, 0.38},
+                    {0.42, 0.32},
+                    {0.35, 0.3},
+                    {0.4, 0.25},
+                    {0.36, 0.2},
+                    {0.27, 0.19}},
+                   true, 0.8);
+        pen.FillOutline(dark.top, c.line);
+    }
     leg({{0.1, 0.02}, {0.22, 0.14}, {0.3, 0.22}}, 0.08);
     std::vector<Point> claw{{0.26, 0.2},  {0.34, 0.34}, {0.47, 0.36}, {0.5, 0.3},
                             {0.42, 0.28}, {0.48, 0.22}, {0.44, 0.16}, {0.32, 0.14}};
@@ -234,11 +268,9 @@ void PaintCrab(Pen& pen, const nlohmann::json& d) {
         Saved clip(pen.cr);
         pen.Smooth(shell, true);
         pen.Clip();
-        for (int i = 0; i < 14; ++i) {
-            double x = -0.26 + 0.48 * std::fmod(i * 0.618, 1.0),
-                   y = -0.05 + 0.28 * std::fmod(i * 0.382 + 0.2, 1.0);
-            pen.Star(x, y, 0.025, 0.012, 4, 45);
-        }
+        std::mt19937 rng(static_cast<unsigned>(Num(d, "seed", 8)));
+        std::uniform_real_distribution<double> ux(-0.26, 0.22), uy(-0.05, 0.22);
+        for (int i = 0; i < 14; ++i) pen.Star(ux(rng), uy(rng), 0.025, 0.012, 4, 45);
         pen.Fill(c.belly.Lighter(0.2));
         pen.Done();
         pen.Ellipse(-0.04, 0.17, 0.16, 0.05);

@@ -114,7 +114,8 @@ void PaintExtrasFront(Pen& pen, const FishBody& b, const nlohmann::json& extras,
             Point upMid{0.5 - depth * 0.45, ny + open * 0.28}, lowMid{0.5 - depth * 0.5, ny - open * 0.62};
             std::vector<Point> mouth{corner, upMid, upper, lower, lowMid};
             pen.Smooth(mouth, true, 0.55);
-            pen.FillRadial(Color::Hex("#c84a64"), Color::Hex("#4a1428"), {corner.x + depth * 0.3, ny}, depth * 0.9);
+            pen.FillRadial(Color::Hex("#c84a64"), Color::Hex("#4a1428"), {corner.x + depth * 0.3, ny},
+                           depth * 0.9);
             pen.Done();
             pen.Ellipse(corner.x + depth * 0.35, lowMid.y + open * 0.18, depth * 0.22, open * 0.14);
             pen.Fill(Color::Hex("#ff8aa0"));
