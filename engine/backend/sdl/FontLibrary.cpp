@@ -1,0 +1,121 @@
+#include "engine/backend/sdl/FontLibrary.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+constexpr int kMinSize = 4;
+constexpr int kMaxSize = 512;
+
+// Where Debian installs the built-in faces, for a run whose generated assets lack them.
+std::string SystemPath(std::string_view name) {
+    if (name == FontLibrary::kUiFace) return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    if (name == FontLibrary::kCjkFace) return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    return {};
+}
+
+uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(s[i++]);
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    uint32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
+    for (int k = 0; k < extra && i < s.size(); ++k, ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3Fu);
+    return cp;
+}
+} // namespace
+
+FontLibrary::FontLibrary() {
+    ready_ = TTF_Init() == 0;
+    if (!ready_) Log::Error(std::string("Fonts are not available: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+    fonts_.clear();
+    if (ready_) TTF_Quit();
+}
+
+int FontLibrary::ClampSize(float pixelSize) {
+    return std::clamp(static_cast<int>(std::lround(pixelSize)), kMinSize, kMaxSize);
+}
+
+const FontLibrary::Face* FontLibrary::FindFace(std::string_view name) {
+    if (name.empty()) name = kUiFace;
+    if (auto it = faces_.find(name); it != faces_.end()) return it->second.failed ? nullptr : &it->second;
+    Face face;
+    if (auto path = Resources::Resolve("Fonts/" + std::string(name), {".ttf", ".ttc", ".otf"})) {
+        face.path = *path;
+    } else if (std::string system = SystemPath(name); !system.empty() && std::filesystem::exists(system)) {
+        face.path = system;
+    } else {
+        Log::Error("Font " + std::string(name) + " not found");
+        face.failed = true;
+    }
+    auto [it, added] = faces_.emplace(std::string(name), face);
+    return it->second.failed ? nullptr : &it->second;
+}
+
+TTF_Font* FontLibrary::Open(const Face& face, int pixelSize, int outline) {
+    auto key = std::make_tuple(&face, pixelSize, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = ready_ ? TTF_OpenFont(face.path.c_str(), pixelSize) : nullptr;
+    if (font) {
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(font, outline);
+    } else if (ready_) {
+        Log::Error("Font " + face.path + " could not be opened: " + TTF_GetError());
+    }
+    fonts_.emplace(std::move(key), font);
+    return font;
+}
+
+bool FontLibrary::Covers(TTF_Font* font, std::string_view text) const {
+    for (std::size_t i = 0; i < text.size();) {
+        const uint32_t cp = NextCodePoint(text, i);
+        if (cp <= ' ') continue;
+        if (!TTF_GlyphIsProvided32(font, cp)) return false;
+    }
+    return true;
+}
+
+TTF_Font* FontLibrary::Get(std::string_view name, int pixelSize, int outline, std::string_view text) {
+    const Face* face = FindFace(name);
+    TTF_Font* font = face ? Open(*face, pixelSize, outline) : nullptr;
+    if (font && Covers(font, text)) return font;
+    if (const Face* cjk = FindFace(kCjkFace); cjk && cjk != face) {
+        if (TTF_Font* fallback = Open(*cjk, pixelSize, outline)) return fallback;
+    }
+    return font;
+}
+
+Vector2 FontLibrary::Measure(std::string_view text, float pixelSize, std::string_view name) {
+    if (text.empty()) return {0, 0};
+    TTF_Font* font = Get(name, ClampSize(pixelSize), 0, text);
+    if (!font) return Renderer::ApproximateTextSize(text, pixelSize);
+    float widest = 0;
+    int lines = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        line_.assign(text.substr(start, end - start));
+        int w = 0;
+        int h = 0;
+        if (!line_.empty() && TTF_SizeUTF8(font, line_.c_str(), &w, &h) == 0)
+            widest = std::max(widest, static_cast<float>(w));
+        ++lines;
+        start = end + 1;
+    }
+    return {widest, static_cast<float>(lines * TTF_FontLineSkip(font))};
+}
+
+} // namespace engine

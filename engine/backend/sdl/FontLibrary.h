@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace engine {
+
+/// The TrueType fonts of the game (SDL2_ttf), opened per pixel size and outline width on
+/// first use and kept. Font names are asset names under "Fonts/" ("DejaVuSans-Bold"); the
+/// empty name is the UI face. Text with characters the chosen face lacks (Chinese, for the
+/// UI face) is set in the CJK face instead, so every message of the game has its glyphs.
+class FontLibrary {
+public:
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    /// The asset names of the two built-in faces.
+    static constexpr std::string_view kUiFace = "DejaVuSans-Bold";
+    static constexpr std::string_view kCjkFace = "wqy-microhei";
+
+    /// The font to set `text` in: face `name` (empty: the UI face) at `pixelSize`, with a
+    /// glyph outline of `outline` pixels (0: none); nullptr when no face can be opened
+    /// (logged once per face). Owned by the library.
+    TTF_Font* Get(std::string_view name, int pixelSize, int outline, std::string_view text);
+    /// Width and height in pixels of `text` ("\n" breaks lines; a line's height is the font's
+    /// line skip); the estimate of Renderer when no face can be opened.
+    Vector2 Measure(std::string_view text, float pixelSize, std::string_view name);
+
+    /// Pixel sizes are rounded and kept within these bounds.
+    static int ClampSize(float pixelSize);
+
+private:
+    struct Face {
+        std::string path;
+        bool failed = false;
+    };
+    const Face* FindFace(std::string_view name);
+    TTF_Font* Open(const Face& face, int pixelSize, int outline);
+    bool Covers(TTF_Font* font, std::string_view text) const;
+
+    std::map<std::string, Face, std::less<>> faces_;
+    // Keyed by face (faces never move inside their map), pixel size and outline.
+    std::map<std::tuple<const Face*, int, int>, TTF_Font*> fonts_;
+    std::string line_;
+    bool ready_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,272 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); }
+
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+float Dot(SDL_FPoint a, SDL_FPoint b) { return a.x * b.x + a.y * b.y; }
+float Cross(SDL_FPoint a, SDL_FPoint b) { return a.x * b.y - a.y * b.x; }
+SDL_FPoint Sub(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
+
+SDL_Rect ToSourceRect(const Rect& r) {
+    const int x = static_cast<int>(std::lround(r.x));
+    const int y = static_cast<int>(std::lround(r.y));
+    return {x, y, static_cast<int>(std::lround(r.x + r.width)) - x,
+            static_cast<int>(std::lround(r.y + r.height)) - y};
+}
+
+// The tint of the first pass of a flashed sprite: what remains of its own colour.
+Color FirstPass(const DrawCommand& c) {
+    const float keep = 1 - std::clamp(c.flash, 0.0f, 1.0f);
+    return {c.color.r * keep, c.color.g * keep, c.color.b * keep, c.color.a};
+}
+
+// The flash pass: the silhouette added in the flash colour at the flash's share of the alpha.
+Color FlashPass(const DrawCommand& c) {
+    return {c.flashColor.r, c.flashColor.g, c.flashColor.b, c.color.a * std::clamp(c.flash, 0.0f, 1.0f)};
+}
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), labels_(renderer, fonts_) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    area_ = {0, 0, w, h};
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (Renderer::Current() == this) Renderer::Install(nullptr);
+}
+
+bool SdlRenderer::CopiesRectangles() const {
+    return path_ == QuadPath::Copy || (path_ == QuadPath::Auto && software_);
+}
+
+Vector2 SdlRenderer::MeasureText(std::string_view text, float pixelSize, std::string_view font) {
+    return fonts_.Measure(text, pixelSize, font);
+}
+
+void SdlRenderer::Submit(const DrawList& list) {
+    stats_ = {};
+    lastTexture_ = nullptr;
+    clipped_ = false;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &area_);
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& c : list.commands()) Draw(list, c);
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::Draw(const DrawList& list, const DrawCommand& c) {
+    if (c.color.a <= 0 && !(c.kind == DrawKind::TexturedQuad && c.flash > 0)) return;
+    ApplyClip(c);
+    switch (c.kind) {
+    case DrawKind::TexturedQuad:
+        DrawTextured(c);
+        break;
+    case DrawKind::SolidQuad:
+        DrawSolid(c);
+        break;
+    case DrawKind::Line:
+        DrawLine(c);
+        break;
+    case DrawKind::Text:
+        DrawText(list, c);
+        break;
+    }
+}
+
+std::array<SDL_FPoint, 4> SdlRenderer::ToOutput(const std::array<Vector2, 4>& corners) const {
+    const auto h = static_cast<float>(area_.h);
+    return {SDL_FPoint{corners[0].x, h - corners[0].y}, SDL_FPoint{corners[1].x, h - corners[1].y},
+            SDL_FPoint{corners[2].x, h - corners[2].y}, SDL_FPoint{corners[3].x, h - corners[3].y}};
+}
+
+void SdlRenderer::ApplyClip(const DrawCommand& c) {
+    if (c.clipped == clipped_ && (!c.clipped || c.clip == clip_)) return;
+    Flush();
+    clipped_ = c.clipped;
+    clip_ = c.clip;
+    if (!clipped_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const auto h = static_cast<float>(area_.h);
+    const int x0 = static_cast<int>(std::lround(c.clip.xMin()));
+    const int x1 = static_cast<int>(std::lround(c.clip.xMax()));
+    const int y0 = static_cast<int>(std::lround(h - c.clip.yMax()));
+    const int y1 = static_cast<int>(std::lround(h - c.clip.yMin()));
+    // An empty clip rectangle would switch clipping off in SDL; one outside the area hides all.
+    const SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::UseTexture(SDL_Texture* texture) {
+    if (texture != lastTexture_) {
+        ++stats_.textureChanges;
+        lastTexture_ = texture;
+    }
+}
+
+bool SdlRenderer::CopyRectangle(SDL_Texture* texture, const SDL_Rect& source,
+                                const std::array<SDL_FPoint, 4>& p, SDL_Color color) {
+    const SDL_FPoint top = Sub(p[1], p[0]);
+    const SDL_FPoint left = Sub(p[3], p[0]);
+    const SDL_FPoint far = Sub(p[2], p[0]);
+    const float w = std::sqrt(Dot(top, top));
+    const float h = std::sqrt(Dot(left, left));
+    if (w < 1e-3f || h < 1e-3f) return false;
+    // A rectangle: square corners, and the fourth corner where the other three put it.
+    if (std::fabs(Dot(top, left)) > 1e-3f * w * h) return false;
+    if (std::fabs(far.x - top.x - left.x) > 0.05f || std::fabs(far.y - top.y - left.y) > 0.05f) return false;
+    const bool mirrored = Cross(top, left) < 0;
+    // Mirrored, the picture's top edge runs right to left in the copy's own frame.
+    double angle = mirrored ? std::atan2(-top.y, -top.x) : std::atan2(top.y, top.x);
+    angle *= 180.0 / kPi;
+    if (std::fabs(angle) < 1e-3) angle = 0;
+    const SDL_FRect dst{(p[0].x + p[2].x) * 0.5f - w * 0.5f, (p[0].y + p[2].y) * 0.5f - h * 0.5f, w, h};
+    Flush();
+    UseTexture(texture);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (angle == 0 && !mirrored) {
+        SDL_RenderCopyF(renderer_, texture, &source, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &source, &dst, angle, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+    ++stats_.copies;
+    return true;
+}
+
+void SdlRenderer::AddQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& p,
+                          const std::array<SDL_FPoint, 4>& uv, SDL_Color color) {
+    if (texture != batchTexture_) {
+        Flush();
+        batchTexture_ = texture;
+        UseTexture(texture);
+    }
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], color, uv[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    ++stats_.geometryQuads;
+}
+
+void SdlRenderer::Flush() {
+    if (indices_.empty()) return;
+    if (batchTexture_) {
+        // Vertex colours carry the tint; a colour left on the texture by a copy must not add to it.
+        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batchTexture_, 255);
+    }
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++stats_.geometryCalls;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::DrawTextured(const DrawCommand& c) {
+    SDL_Texture* texture = textures_.Get(c.texture);
+    const std::array<SDL_FPoint, 4> p = ToOutput(c.corners);
+    const bool flashed = c.flash > 0;
+    const SDL_Color base = ToSdl(flashed ? FirstPass(c) : c.color);
+    if (!texture) {
+        // A picture that cannot be read still shows where it is.
+        AddQuad(nullptr, p, {}, base);
+        return;
+    }
+    SDL_Texture* silhouette = flashed ? textures_.Silhouette(c.texture) : nullptr;
+    if (CopiesRectangles()) {
+        const SDL_Rect source = ToSourceRect(c.source);
+        if (CopyRectangle(texture, source, p, base)) {
+            if (silhouette) CopyRectangle(silhouette, source, p, ToSdl(FlashPass(c)));
+            return;
+        }
+    }
+    const TextureInfo* info = Textures::Get(c.texture);
+    int tw = info ? info->width : 0;
+    int th = info ? info->height : 0;
+    if (tw <= 0 || th <= 0) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float u0 = c.source.xMin() / static_cast<float>(tw);
+    const float u1 = c.source.xMax() / static_cast<float>(tw);
+    const float v0 = c.source.yMin() / static_cast<float>(th);
+    const float v1 = c.source.yMax() / static_cast<float>(th);
+    const std::array<SDL_FPoint, 4> uv{SDL_FPoint{u0, v0}, SDL_FPoint{u1, v0}, SDL_FPoint{u1, v1},
+                                       SDL_FPoint{u0, v1}};
+    AddQuad(texture, p, uv, base);
+    if (silhouette) AddQuad(silhouette, p, uv, ToSdl(FlashPass(c)));
+}
+
+void SdlRenderer::DrawSolid(const DrawCommand& c) {
+    const std::array<SDL_FPoint, 4> p = ToOutput(c.corners);
+    const SDL_Color color = ToSdl(c.color);
+    const bool axisAligned = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    if (axisAligned && CopiesRectangles()) {
+        Flush();
+        const float x0 = std::min(p[0].x, p[2].x);
+        const float y0 = std::min(p[0].y, p[2].y);
+        const SDL_FRect r{x0, y0, std::fabs(p[2].x - p[0].x), std::fabs(p[2].y - p[0].y)};
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        ++stats_.fills;
+        return;
+    }
+    AddQuad(nullptr, p, {}, color);
+}
+
+void SdlRenderer::DrawLine(const DrawCommand& c) {
+    if (c.corners[0] == c.corners[1]) return;
+    DrawCommand wide = c;
+    // Thinner than a pixel would flicker in and out between frames.
+    wide.startWidth = std::max(c.startWidth, 1.0f);
+    wide.endWidth = std::max(c.endWidth, 1.0f);
+    AddQuad(nullptr, ToOutput(wide.LineCorners()), {}, ToSdl(c.color));
+}
+
+void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& c) {
+    const TextCache::Label* label = labels_.Get(c, list.Text(c), list.Font(c));
+    if (!label) return;
+    Flush();
+    const float s = label->scale;
+    const float w = static_cast<float>(label->width - 2 * label->outline) * s;
+    const float h = static_cast<float>(label->height - 2 * label->outline) * s;
+    const Rect& box = c.box;
+    const float x = c.alignment == TextAlignment::Left    ? box.xMin()
+                    : c.alignment == TextAlignment::Right ? box.xMax() - w
+                                                          : box.center().x - w * 0.5f;
+    const float top = c.verticalAlignment == TextVerticalAlignment::Top      ? box.yMax()
+                      : c.verticalAlignment == TextVerticalAlignment::Bottom ? box.yMin() + h
+                                                                             : box.center().y + h * 0.5f;
+    const float o = static_cast<float>(label->outline) * s;
+    // Whole pixels keep the glyphs sharp.
+    const SDL_FRect dst{std::round(x - o), std::round(static_cast<float>(area_.h) - top - o),
+                        static_cast<float>(label->width) * s, static_cast<float>(label->height) * s};
+    UseTexture(label->texture);
+    SDL_SetTextureAlphaMod(label->texture, Byte(c.color.a));
+    SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
+    ++stats_.copies;
+}
+
+} // namespace engine

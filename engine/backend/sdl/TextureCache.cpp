@@ -1,0 +1,84 @@
+#include "engine/backend/sdl/TextureCache.h"
+
+#include "engine/log/Log.h"
+
+#include <SDL_image.h>
+
+#include <string>
+
+namespace engine {
+
+namespace {
+// Converts a decoded image to 32-bit RGBA so both the texture and its silhouette can be
+// made from the same pixels.
+SDL_Surface* ToRgba(SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+} // namespace
+
+TextureCache::~TextureCache() { Clear(); }
+
+void TextureCache::Clear() {
+    for (Entry& e : entries_) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.silhouette) SDL_DestroyTexture(e.silhouette);
+    }
+    entries_.clear();
+}
+
+TextureCache::Entry* TextureCache::Load(TextureId id) {
+    if (id == kNoTexture) return nullptr;
+    if (entries_.size() < id) entries_.resize(id);
+    Entry& e = entries_[id - 1];
+    if (e.tried) return e.failed ? nullptr : &e;
+    e.tried = true;
+    const TextureInfo* info = Textures::Get(id);
+    if (!info) {
+        e.failed = true;
+        return nullptr;
+    }
+    ++fileLoads_;
+    SDL_Surface* surface = IMG_Load(info->path.c_str());
+    if (surface) surface = ToRgba(surface);
+    if (!surface) {
+        Log::Error("Texture " + info->path + " could not be read: " + IMG_GetError());
+        e.failed = true;
+        return nullptr;
+    }
+    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        // The silhouette is made now, while the pixels are at hand: white with the image's alpha.
+        SDL_LockSurface(surface);
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row =
+                static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+            for (int x = 0; x < surface->w; ++x) {
+                row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+            }
+        }
+        SDL_UnlockSurface(surface);
+        e.silhouette = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (e.silhouette) SDL_SetTextureBlendMode(e.silhouette, SDL_BLENDMODE_ADD);
+    } else {
+        Log::Error("Texture " + info->path + " could not be made: " + SDL_GetError());
+        e.failed = true;
+    }
+    SDL_FreeSurface(surface);
+    return e.failed ? nullptr : &e;
+}
+
+SDL_Texture* TextureCache::Get(TextureId id) {
+    Entry* e = Load(id);
+    return e ? e->texture : nullptr;
+}
+
+SDL_Texture* TextureCache::Silhouette(TextureId id) {
+    Entry* e = Load(id);
+    return e ? e->silhouette : nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/Textures.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// The SDL textures of the atlas images, loaded from their files (SDL2_image) on first use
+/// and kept for the life of the cache, indexed by TextureId. Owned by one SdlRenderer and
+/// bound to its SDL_Renderer.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// The texture of `id`, or nullptr when it has no image or the file cannot be read (logged
+    /// once per texture; later calls return nullptr at once).
+    SDL_Texture* Get(TextureId id);
+    /// The silhouette of `id` for hit flashes: white wherever the image is, with the image's
+    /// alpha, drawn additively. Made together with the texture; nullptr as for Get.
+    SDL_Texture* Silhouette(TextureId id);
+
+    /// Image files read so far (a texture is read once however often it is drawn).
+    int fileLoads() const { return fileLoads_; }
+    /// Drops every texture (they are read again on next use).
+    void Clear();
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* silhouette = nullptr;
+        bool failed = false;
+        bool tried = false;
+    };
+    Entry* Load(TextureId id);
+
+    SDL_Renderer* renderer_;
+    std::vector<Entry> entries_;
+    int fileLoads_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/backend/sdl/SurfaceRenderer.h"
+#include "engine/log/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Textures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using Path = SdlRenderer::QuadPath;
+
+TextureId SolidTexture(const std::string& name, Uint8 r, Uint8 g, Uint8 b) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tidewick-sdl-" + name + ".png")).string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return Textures::Intern(path, 8, 8);
+}
+
+std::array<Vector2, 4> Square(float x, float y, float size) {
+    return {Vector2{x, y + size}, Vector2{x + size, y + size}, Vector2{x + size, y}, Vector2{x, y}};
+}
+
+// Turned by 30 degrees about its centre.
+std::array<Vector2, 4> Turned(float cx, float cy, float half) {
+    const float c = 0.8660254f * half, s = 0.5f * half;
+    return {Vector2{cx - c - s, cy + c - s}, Vector2{cx + c - s, cy + s + c}, Vector2{cx + c + s, cy + s - c},
+            Vector2{cx - c + s, cy - s - c}};
+}
+
+class RendererCachesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(surface.ok()) << surface.error(); }
+    SurfaceRenderer surface{64, 64};
+    DrawList list;
+};
+
+TEST_F(RendererCachesTest, EachImageIsReadOnceHoweverOftenItIsDrawn) {
+    const TextureId a = SolidTexture("cache-a", 255, 0, 0);
+    const TextureId b = SolidTexture("cache-b", 0, 255, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        list.Clear();
+        for (int i = 0; i < 5; ++i) {
+            list.AddTexturedQuad(a, {0, 0, 8, 8}, Square(float(i * 8), 0, 8), Color::white());
+            list.AddTexturedQuad(b, {0, 0, 8, 8}, Square(float(i * 8), 20, 8), Color::white(), Color::white(),
+                                 0.5f);
+        }
+        surface.Submit(list);
+    }
+    EXPECT_EQ(surface.drawer().textures().fileLoads(), 2);
+}
+
+TEST_F(RendererCachesTest, UnreadableImageIsReportedOnceAndStillShowsItsPlace) {
+    const TextureId missing = Textures::Intern("/nonexistent-folder/missing.png", 8, 8);
+    std::vector<std::string> errors;
+    const int sub = Log::Subscribe([&](const LogRecord& r) {
+        if (r.level == LogLevel::Error) errors.emplace_back(r.text);
+    });
+    for (int frame = 0; frame < 3; ++frame) {
+        list.Clear();
+        list.clearColor = Color::black();
+        list.AddTexturedQuad(missing, {0, 0, 8, 8}, Square(8, 8, 16), Color::red());
+        surface.Submit(list);
+    }
+    Log::Unsubscribe(sub);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("missing.png"), std::string::npos);
+    EXPECT_EQ(surface.PixelAt(16, 16), Color::red());
+}
+
+TEST_F(RendererCachesTest, UnchangedLabelIsRenderedOnce) {
+    TextStyle style;
+    style.pixelSize = 18;
+    TextCache& labels = surface.drawer().labels();
+    struct Step {
+        const char* name;
+        const char* text;
+        Color color;
+        bool rendersAgain;
+    };
+    const Step steps[] = {
+        {"first sight", "1,250", Color::white(), true},
+        {"same label next frame", "1,250", Color::white(), false},
+        {"fading only", "1,250", Color::white().WithAlpha(0.4f), false},
+        {"new colour", "1,250", Color::red(), true},
+        {"new text", "1,300", Color::red(), true},
+        {"back to the first", "1,250", Color::white(), false},
+    };
+    for (const Step& s : steps) {
+        const long before = labels.misses();
+        list.Clear();
+        style.color = s.color;
+        list.AddText(s.text, style, {32, 32, 0, 0});
+        surface.Submit(list);
+        EXPECT_EQ(labels.misses() - before, s.rendersAgain ? 1 : 0) << s.name;
+    }
+    EXPECT_EQ(labels.size(), 3u);
+}
+
+TEST_F(RendererCachesTest, LeastRecentlyUsedLabelGoesFirstWhenFull) {
+    SDL_Renderer* sdl = surface.drawer().sdl();
+    TextCache small(sdl, surface.drawer().fonts(), 2);
+    DrawCommand c;
+    c.kind = DrawKind::Text;
+    c.pixelSize = 16;
+    c.color = Color::white();
+    ASSERT_NE(small.Get(c, "one", ""), nullptr);
+    ASSERT_NE(small.Get(c, "two", ""), nullptr);
+    small.Get(c, "one", "");   // "two" is now the oldest
+    small.Get(c, "three", ""); // pushes "two" out
+    EXPECT_EQ(small.size(), 2u);
+    const long misses = small.misses();
+    small.Get(c, "one", "");
+    EXPECT_EQ(small.misses(), misses);
+    small.Get(c, "two", "");
+    EXPECT_EQ(small.misses(), misses + 1);
+    EXPECT_EQ(small.Get(c, "", ""), nullptr);
+}
+
+TEST_F(RendererCachesTest, MeasuringUsesTheRealFaces) {
+    Renderer& r = surface;
+    const Vector2 wide = r.MeasureText("WWWW", 20);
+    const Vector2 narrow = r.MeasureText("iiii", 20);
+    EXPECT_GT(wide.x, narrow.x * 1.5f);
+    EXPECT_GT(wide.y, 18);
+    const Vector2 two = r.MeasureText("WWWW\nii", 20);
+    EXPECT_FLOAT_EQ(two.x, wide.x);
+    EXPECT_FLOAT_EQ(two.y, wide.y * 2);
+    EXPECT_GT(r.MeasureText("开始", 20).x, 30);
+    EXPECT_EQ(r.MeasureText("", 20), Vector2(0, 0));
+}
+
+TEST_F(RendererCachesTest, TrianglesComeInOneBatchPerRunOfATexture) {
+    const TextureId a = SolidTexture("batch-a", 255, 0, 0);
+    const TextureId b = SolidTexture("batch-b", 0, 0, 255);
+    surface.drawer().SetQuadPath(Path::Geometry);
+    list.Clear();
+    for (int i = 0; i < 10; ++i) list.AddTexturedQuad(a, {0, 0, 8, 8}, Turned(20, 20, 6), Color::white());
+    for (int i = 0; i < 10; ++i) list.AddTexturedQuad(b, {0, 0, 8, 8}, Turned(40, 40, 6), Color::white());
+    surface.Submit(list);
+    EXPECT_EQ(surface.drawer().stats().geometryCalls, 2);
+    EXPECT_EQ(surface.drawer().stats().geometryQuads, 20);
+    EXPECT_EQ(surface.drawer().stats().textureChanges, 2);
+    EXPECT_EQ(surface.drawer().stats().copies, 0);
+}
+
+TEST_F(RendererCachesTest, CopyPathTakesRectanglesAndLeavesSkewedQuadsToTriangles) {
+    const TextureId a = SolidTexture("skew", 255, 0, 0);
+    surface.drawer().SetQuadPath(Path::Copy);
+    list.Clear();
+    list.AddTexturedQuad(a, {0, 0, 8, 8}, Square(4, 4, 10), Color::white());
+    list.AddTexturedQuad(a, {0, 0, 8, 8}, Turned(30, 30, 8), Color::white());
+    list.AddTexturedQuad(a, {0, 0, 8, 8},
+                         {Vector2{40, 60}, Vector2{60, 60}, Vector2{56, 44}, Vector2{36, 44}},
+                         Color::white());
+    surface.Submit(list);
+    EXPECT_EQ(surface.drawer().stats().copies, 2);
+    EXPECT_EQ(surface.drawer().stats().geometryQuads, 1);
+    // The skewed quad still covers its middle.
+    EXPECT_EQ(surface.PixelAt(48, 52), Color::red());
+}
+
+TEST_F(RendererCachesTest, SoftwareRendererPrefersCopies) {
+    EXPECT_TRUE(surface.drawer().software());
+    EXPECT_TRUE(surface.drawer().CopiesRectangles());
+    surface.drawer().SetQuadPath(Path::Geometry);
+    EXPECT_FALSE(surface.drawer().CopiesRectangles());
+}
+
+} // namespace
