@@ -5,5 +5,6 @@ namespace game {
 void Gaming::Awake() { _instance = this; }
 void Gaming::EnterCreazy() {}
 void Gaming::ExitCreazy() {}
+void Gaming::RefreshDisplay() {}
 
 } // namespace game

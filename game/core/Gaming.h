@@ -14,6 +14,8 @@ public:
 
     void EnterCreazy();
     void ExitCreazy();
+    /// Shows the catch counter and the gold-fish marks as they are now.
+    void RefreshDisplay();
 
 private:
     static inline engine::Ref<Gaming> _instance;

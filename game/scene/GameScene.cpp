@@ -13,6 +13,7 @@
 #include "game/data/SkillData.h"
 #include "game/economy/BoxManager.h"
 #include "game/economy/SumEff.h"
+#include "game/scene/FishBuilder.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/screens/UIManager.h"
 
@@ -42,6 +43,8 @@ void BuildGameScene(engine::Scene& scene) {
     ui->AddComponent<SumEff>();
     ui->AddComponent<PopUIManager>();
     scene.CreateObject("Gaming", &ui->transform())->AddComponent<Gaming>();
+
+    BuildFish(scene);
 
     scene.CreateObject("Loading")->AddComponent<LoadingSys>();
     // Last, so every listener has registered before the first Idle.

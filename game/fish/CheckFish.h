@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/fish/TriggerAnimator.h"
+#include "game/foundation/OptimizedComponent.h"
+
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+/// A decorative background fish that animates only while it is on screen (or within half a
+/// screen above or below). Its check is hosted by its parent row so it keeps running while
+/// the fish itself is switched off.
+class CheckFish : public OptimizedComponent {
+public:
+    /// Starts checking from a random point of its 10-second loop.
+    void Init();
+    /// Whether the fish lies in the camera's view, widened by scenceOffset above and below.
+    bool IsInView() const;
+    /// One step of the check; false once it has stopped (allowCheck cleared).
+    bool CheckStep();
+
+    /// The camera to test against; the main camera when unset.
+    engine::Ref<engine::Camera> targetcCamera;
+    /// Screen heights above and below the view that still count as visible.
+    float scenceOffset = 0.5f;
+    engine::Ref<TriggerAnimator> ani;
+    /// Cleared by the background to end the check for good.
+    bool allowCheck = true;
+    /// Playback position of the loop, 0 to 1.
+    float length = 0;
+    /// The check is running.
+    bool checking = false;
+};
+
+} // namespace game

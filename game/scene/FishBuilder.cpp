@@ -1,0 +1,254 @@
+#include "game/scene/FishBuilder.h"
+
+#include "game/data/DataError.h"
+#include "game/data/GameData.h"
+#include "game/fish/BGFactory.h"
+#include "game/fish/BottleItem.h"
+#include "game/fish/CatchedFishes.h"
+#include "game/fish/CheckFish.h"
+#include "game/fish/Fish.h"
+#include "game/fish/FishCoin.h"
+#include "game/fish/FishFactory.h"
+#include "game/fish/FishMeter.h"
+#include "game/fish/HookCollider.h"
+#include "game/fish/RowLayout.h"
+#include "game/fish/TriggerAnimator.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/TriggerSystem.h"
+#include "engine/render/Atlases.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+// Scene values of the group, in one place.
+constexpr float kFishWidth = 1.6f; // placeholder body while the art is missing, metres
+constexpr float kFishHeight = 0.6f;
+constexpr float kHookReach = 0.6f;   // radius of the hook's trigger area
+constexpr float kRowSpacing = 12;    // height of one background row
+constexpr float kBackdropWidth = 30; // wide enough for the fish's turning band
+constexpr float kLabelX = -5.6f;     // depth labels along the left edge
+const engine::Color kFishColor{0.95f, 0.55f, 0.2f};
+const engine::Color kGoldColor{1.0f, 0.84f, 0.1f};
+
+/// Runs trigger detection for the scene while it lives.
+class TriggerHost : public engine::Component {
+public:
+    void Awake() override { gameObject()->scene().AddSystem(engine::FramePhase::Triggers, &triggers); }
+    void OnDestroy() override { gameObject()->scene().RemoveSystem(&triggers); }
+    engine::TriggerSystem triggers;
+};
+
+const engine::Sprite* ArtOr(const char* atlas, const std::string& name, const engine::Sprite* fallback) {
+    if (!engine::Atlases::Get(std::string("Atlases/") + atlas)) return fallback;
+    const engine::Sprite* art = engine::Atlases::GetSprite(std::string("Atlases/") + atlas, name);
+    return art ? art : fallback;
+}
+
+engine::GameObject* MakeFish(const FishInfo& info, engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create(info.prefabName, parent);
+    Fish* fish = root->AddComponent<Fish>();
+    engine::GameObject* ani = engine::GameObject::Create("FishAni", &root->transform());
+    fish->FishAni = ani->AddComponent<TriggerAnimator>();
+
+    engine::GameObject* body = engine::GameObject::Create("Body", &ani->transform());
+    fish->normalSprite =
+        ArtOr("Fishes", info.unlockSprite, engine::Sprite::Placeholder(kFishWidth, kFishHeight, kFishColor));
+    fish->goldSprite = ArtOr("Fishes", info.unlockSprite + "_gold",
+                             engine::Sprite::Placeholder(kFishWidth, kFishHeight, kGoldColor));
+    engine::SpriteRenderer* renderer = body->AddComponent<engine::SpriteRenderer>(fish->normalSprite);
+    renderer->sortingLayer = engine::SortingLayers::Fish;
+    fish->MeshRenderer = renderer;
+    fish->SkeletonAnimation = body->AddComponent<TriggerAnimator>();
+
+    engine::GameObject* area = engine::GameObject::Create("Collider", &ani->transform());
+    area->SetTag("Item");
+    const engine::Vector2 size = fish->normalSprite->size();
+    area->AddComponent<engine::BoxCollider2D>(engine::Vector2{size.x * 0.8f, size.y * 0.8f});
+
+    engine::GameObject* sparkle = engine::GameObject::Create("GoldEffect", &ani->transform());
+    engine::ParticleEmitter* glitter = sparkle->AddComponent<engine::ParticleEmitter>(16);
+    glitter->rateOverTime = 6;
+    glitter->shapeRadius = size.x * 0.4f;
+    glitter->startColor = kGoldColor;
+    glitter->endColor = kGoldColor.WithAlpha(0);
+    glitter->startSize = 0.12f;
+    glitter->endSize = 0.02f;
+    glitter->sortingLayer = engine::SortingLayers::Effect;
+    fish->goldEffect = sparkle;
+    return root;
+}
+
+engine::GameObject* MakeBottle(engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create("BottleItem", parent);
+    BottleItem* bottle = root->AddComponent<BottleItem>();
+    engine::GameObject* ani = engine::GameObject::Create("FishAni", &root->transform());
+    bottle->FishAni = ani->AddComponent<TriggerAnimator>();
+    engine::GameObject* glass = engine::GameObject::Create("Sprite", &ani->transform());
+    engine::SpriteRenderer* renderer = glass->AddComponent<engine::SpriteRenderer>(
+        engine::Sprite::Placeholder(0.5f, 0.9f, {0.4f, 0.9f, 0.5f, 0.9f}));
+    renderer->sortingLayer = engine::SortingLayers::Fish;
+    bottle->sprite = renderer;
+    engine::GameObject* area = engine::GameObject::Create("Collider", &ani->transform());
+    area->SetTag("Bottle");
+    area->AddComponent<engine::CircleCollider2D>(0.5f);
+    root->SetActive(false);
+    return root;
+}
+
+engine::GameObject* MakeSplash(engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create("CatchEffect", parent);
+    engine::ParticleEmitter* splash = root->AddComponent<engine::ParticleEmitter>(24);
+    splash->playOnAwake = false;
+    splash->looping = false;
+    splash->duration = 0.2f;
+    splash->rateOverTime = 0;
+    splash->burstCount = 16;
+    splash->spread = 360;
+    splash->startSpeedMin = 1;
+    splash->startSpeedMax = 3;
+    splash->startLifetimeMin = 0.3f;
+    splash->startLifetimeMax = 0.6f;
+    splash->startColor = {0.9f, 0.97f, 1.0f, 0.9f};
+    splash->endColor = {0.9f, 0.97f, 1.0f, 0};
+    splash->sortingLayer = engine::SortingLayers::Effect;
+    return root;
+}
+
+engine::GameObject* MakeLabel(const char* name, engine::Transform* parent, bool meter) {
+    engine::GameObject* root = engine::GameObject::Create(name, parent);
+    engine::TextRenderer* text = root->AddComponent<engine::TextRenderer>();
+    text->sortingLayer = engine::SortingLayers::Foreground;
+    text->outlineColor = {0, 0, 0, 0.6f};
+    if (meter) {
+        text->fontSize = 0.6f;
+        root->AddComponent<FishMeter>()->txtMeter = text;
+    } else {
+        text->fontSize = 0.5f;
+        text->color = kGoldColor;
+        root->AddComponent<FishCoin>()->txtCoin = text;
+    }
+    root->SetActive(false);
+    return root;
+}
+
+engine::GameObject* MakeRow(const char* name, engine::Transform* parent, engine::Color color, float height,
+                            bool backgroundFish) {
+    engine::GameObject* row = engine::GameObject::Create(name, parent);
+    engine::GameObject* art = engine::GameObject::Create("Art", &row->transform());
+    engine::SpriteRenderer* renderer = art->AddComponent<engine::SpriteRenderer>(
+        engine::Sprite::Placeholder(kBackdropWidth * 0.5f, height, color));
+    renderer->sortingLayer = engine::SortingLayers::Background;
+    if (backgroundFish) {
+        CheckFish* check = row->AddComponent<CheckFish>();
+        check->ani = art->AddComponent<TriggerAnimator>();
+    }
+    return row;
+}
+
+void RegisterRowTemplate(const char* name, engine::Color color, float height, bool backgroundFish) {
+    engine::Templates::Register(name, [name, color, height, backgroundFish](engine::Transform* parent) {
+        return MakeRow(name, parent, color, height, backgroundFish);
+    });
+}
+
+constexpr const char* kLayer2Row = "BGLayer2Row";
+constexpr const char* kLayer3Row = "BGLayer3Row";
+constexpr const char* kFishRow = "BGFishRow";
+
+BGFactory::Layer& SetUpLayer(BGFactory& bg, int index, const char* name, const char* rowTemplate) {
+    engine::GameObject* holder = engine::GameObject::Create(name, bg.transform());
+    BGFactory::Layer& layer = bg.layers[index];
+    layer.layout = holder->AddComponent<RowLayout>();
+    layer.layout->spacing = kRowSpacing;
+    layer.layout->SetEnabled(false);
+    layer.rowTemplate = rowTemplate;
+    layer.firstItem = engine::Templates::Instantiate(rowTemplate, &holder->transform());
+    if (layer.firstItem) layer.firstItem->transform().SetLocalPosition({0, -kRowSpacing / 2, 0});
+    return layer;
+}
+
+void BuildBackground(engine::Scene& scene) {
+    engine::GameObject* root = scene.CreateObject("BGFactory");
+    BGFactory* bg = root->AddComponent<BGFactory>();
+
+    engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", &root->transform());
+    engine::SpriteRenderer* sea = backdrop->AddComponent<engine::SpriteRenderer>(
+        engine::Sprite::Placeholder(kBackdropWidth, 10, {0.1f, 0.45f, 0.75f}));
+    sea->sortingLayer = engine::SortingLayers::Background;
+    sea->sortingOrder = -10;
+    bg->bg = sea;
+
+    SetUpLayer(*bg, 0, "Layer2", kLayer2Row);
+    SetUpLayer(*bg, 1, "Layer3", kLayer3Row);
+    SetUpLayer(*bg, 2, "BgFishes", kFishRow);
+
+    engine::GameObject* meters = engine::GameObject::Create("FishMeterContent", &root->transform());
+    meters->transform().SetLocalPosition({kLabelX, 0, 0});
+    bg->fishMeterContent = meters;
+    bg->fishCoinContent = engine::GameObject::Create("FishCoinContent", &root->transform());
+
+    engine::GameObject* duck = engine::GameObject::Create("DuckSea", &root->transform());
+    TriggerAnimator* duckAni = duck->AddComponent<TriggerAnimator>();
+    duckAni->SetEnabled(false);
+    bg->duckSeaAni = duckAni;
+}
+
+} // namespace
+
+void RegisterFishTemplates() {
+    if (!GameData::IsLoaded()) {
+        try {
+            GameData::LoadData();
+        } catch (const DataError& error) {
+            // The start-up table check reports it; without tables there are no species to build.
+            engine::Log::Error(std::string("Fish templates not registered: ") + error.what());
+        }
+    }
+    if (GameData::IsLoaded()) {
+        for (const FishInfo& info : GameData::FishInfoDic()) {
+            engine::Templates::Register(info.prefabName,
+                                        [info](engine::Transform* parent) { return MakeFish(info, parent); });
+        }
+    }
+    engine::Templates::Register(std::string(BottleItem::kTemplateName), MakeBottle);
+    engine::Templates::Register("CatchEffect", MakeSplash);
+    engine::Templates::Register(FishMeter::kTemplateName, [](engine::Transform* parent) {
+        return MakeLabel("FishMeter", parent, true);
+    });
+    engine::Templates::Register(FishCoin::kTemplateName, [](engine::Transform* parent) {
+        return MakeLabel("FishCoin", parent, false);
+    });
+    RegisterRowTemplate(kLayer2Row, {0.12f, 0.4f, 0.62f, 0.6f}, kRowSpacing, false);
+    RegisterRowTemplate(kLayer3Row, {0.08f, 0.3f, 0.5f, 0.6f}, kRowSpacing, false);
+    RegisterRowTemplate(kFishRow, {0.1f, 0.35f, 0.55f, 0.35f}, kRowSpacing, true);
+}
+
+void BuildFish(engine::Scene& scene) {
+    RegisterFishTemplates();
+
+    scene.CreateObject("Physics")->AddComponent<TriggerHost>();
+    scene.CreateObject("FishFactory")->AddComponent<FishFactory>();
+    scene.CreateObject("CatchedFishes")->AddComponent<CatchedFishes>();
+
+    engine::GameObject* hookArea = scene.CreateObject("HookCollider");
+    hookArea->AddComponent<engine::CircleCollider2D>(kHookReach);
+    engine::GameObject* effects = scene.CreateObject("CatchEffects");
+    HookCollider* collider = hookArea->AddComponent<HookCollider>();
+    collider->effectParent = effects;
+    collider->effectFollow = true;
+
+    BuildBackground(scene);
+}
+
+} // namespace game
