@@ -9,8 +9,9 @@ namespace engine {
 
 namespace {
 std::vector<Camera*>& AllCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    // Never destroyed: a component that outlives static destruction at exit can still leave it.
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
 }
 uint64_t gNextCameraIndex = 0;
 } // namespace

@@ -30,6 +30,7 @@ public:
     /// Point `index` in world space.
     Vector3 WorldPosition(int index) const;
 
+    /// Appends this renderer's command unless it lies off screen or is fully transparent.
     void Draw(const RenderView& view, DrawList& out) const override;
 
 private:

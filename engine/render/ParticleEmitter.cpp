@@ -11,8 +11,9 @@ namespace engine {
 
 namespace {
 std::vector<ParticleEmitter*>& Emitters() {
-    static std::vector<ParticleEmitter*> all;
-    return all;
+    // Never destroyed: a component that outlives static destruction at exit can still leave it.
+    static auto* all = new std::vector<ParticleEmitter*>();
+    return *all;
 }
 } // namespace
 

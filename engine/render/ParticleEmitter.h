@@ -93,8 +93,11 @@ public:
     /// Every emitter alive, in the order made.
     static const std::vector<ParticleEmitter*>& All();
 
+    /// Replays from the start when `playOnAwake` is set.
     void OnEnable() override;
+    /// Stops and clears: a deactivated effect leaves nothing behind.
     void OnDisable() override;
+    /// One quad per live particle on screen, oldest first.
     void Draw(const RenderView& view, DrawList& out) const override;
 
 private:

@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 std::vector<RenderComponent*>& Registry() {
-    static std::vector<RenderComponent*> all;
-    return all;
+    // Never destroyed: a component that outlives static destruction at exit can still leave it.
+    static auto* all = new std::vector<RenderComponent*>();
+    return *all;
 }
 uint64_t gNextRenderer = 0;
 } // namespace

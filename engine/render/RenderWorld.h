@@ -33,6 +33,8 @@ public:
     void AddOverlay(DrawContributor* contributor);
     void RemoveOverlay(DrawContributor* contributor);
 
+    /// Animation step: particles advance by Time::deltaTime. Render step: Collect, then Submit
+    /// to Renderer::Current() when one is installed.
     void RunPhase(Scene& scene, FramePhase phase) override;
 
     /// Advances every active particle emitter of `scene` by `dt` seconds.

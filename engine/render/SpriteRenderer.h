@@ -31,6 +31,7 @@ public:
     /// without a sprite).
     Bounds bounds() const;
 
+    /// Appends this renderer's command unless it lies off screen or is fully transparent.
     void Draw(const RenderView& view, DrawList& out) const override;
 
 private:

@@ -29,6 +29,7 @@ public:
     /// Replaces the text, reusing the string's storage.
     void SetText(std::string_view value) { text.assign(value); }
 
+    /// Appends this renderer's command unless it lies off screen or is fully transparent.
     void Draw(const RenderView& view, DrawList& out) const override;
 };
 
