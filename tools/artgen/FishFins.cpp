@@ -180,22 +180,26 @@ void PaintPectoral(Pen& pen, const FishBody& b, const nlohmann::json& fin, const
     Saved s(pen.cr);
     cairo_translate(pen.cr, a.x, a.y);
     cairo_rotate(pen.cr, angle);
-    double len = wing ? size * 4.5 : size, wid = wing ? size * 0.9 : size * 0.55;
-    std::vector<Point> p{{0, -wid * 0.35},         {len * 0.55, -wid * 0.65}, {len, -wid * 0.15},
-                         {len * 0.95, wid * 0.35}, {len * 0.4, wid * 0.45},   {0, wid * 0.3}};
+    double len = wing ? size * 4.5 : size, wid = wing ? size * 0.9 : size * 0.7;
+    // A fan: narrow where it joins the body, wide and rounded at its end.
+    std::vector<Point> p{{0, -wid * 0.12},         {len * 0.55, -wid * 0.5}, {len * 0.98, -wid * 0.32},
+                         {len * 1.04, wid * 0.05}, {len * 0.9, wid * 0.42},  {len * 0.5, wid * 0.36},
+                         {0, wid * 0.12}};
     pen.Smooth(p, true, 0.8);
     Color col = Col(fin, "color", c.fin);
-    pen.FillLinear(col.Darker(0.1), col.Lighter(0.25).WithAlpha(0.95), {0, 0}, {len, 0});
+    pen.FillLinear(col.Darker(0.05).WithAlpha(0.92), col.Lighter(0.3).WithAlpha(0.88), {0, 0}, {len, 0});
+    pen.Done();
+    int rays = wing ? 5 : 3;
+    for (int i = 0; i < rays; ++i) {
+        double v = -0.3 + 0.6 * i / (rays - 1);
+        cairo_move_to(pen.cr, len * 0.08, 0);
+        cairo_line_to(pen.cr, len * 0.88, wid * v);
+    }
+    pen.Stroke(col.Darker(0.4).WithAlpha(0.5), std::max(1.0, pen.outline * 0.4));
+    pen.Done();
+    pen.Smooth(p, true, 0.8);
     pen.Outline(c.line);
     pen.Done();
-    if (wing) {
-        for (int i = 1; i < 5; ++i) {
-            cairo_move_to(pen.cr, len * 0.05, 0);
-            cairo_line_to(pen.cr, len * 0.9, -wid * 0.5 + wid * 0.22 * i);
-        }
-        pen.Stroke(col.Darker(0.4).WithAlpha(0.45), std::max(1.0, pen.outline * 0.4));
-        pen.Done();
-    }
 }
 
 } // namespace artgen

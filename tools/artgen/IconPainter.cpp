@@ -198,6 +198,24 @@ void Star(Pen& pen, double cx, double cy, double r, const Color& a, const Color&
     Shape(pen, a, b);
 }
 
+void Medal(Pen& pen, const Color& a, const Color& b, int rank) {
+    pen.Polygon({{30, 6}, {44, 6}, {56, 42}, {42, 42}});
+    Shape(pen, kRed, kRedDark);
+    pen.Polygon({{70, 6}, {56, 6}, {44, 42}, {58, 42}});
+    Shape(pen, kBlue, kBlueDark);
+    pen.Ellipse(50, 62, 30, 30);
+    Shape(pen, a, b);
+    pen.Ellipse(50, 62, 21, 21);
+    pen.Stroke(b.Darker(0.2), 3);
+    pen.Done();
+    // Dots for the rank: one, two or three pips in the middle.
+    for (int i = 0; i < rank; ++i) {
+        pen.Ellipse(50 + (i - (rank - 1) / 2.0) * 12, 62, 4.5, 4.5);
+    }
+    pen.Fill(UiInk());
+    pen.Done();
+}
+
 using IconFn = std::function<void(Pen&)>;
 
 const std::map<std::string, IconFn>& Icons() {
@@ -222,17 +240,30 @@ const std::map<std::string, IconFn>& Icons() {
          }},
         {"upgrade_length",
          [](Pen& p) {
-             p.Ellipse(36, 36, 24, 24);
-             Shape(p, kBlue, kBlueDark);
-             p.Ellipse(36, 36, 9, 9);
-             Shape(p, kWhite, Color::Hex("#cfd8e8"));
-             cairo_move_to(p.cr, 58, 36);
-             cairo_line_to(p.cr, 70, 36);
-             cairo_line_to(p.cr, 70, 64);
-             p.Stroke(UiInk(), 9);
-             p.Stroke(kWhite, 4);
+             // A depth ruler with the line and hook reaching down beside it.
+             p.RoundedRect(14, 8, 26, 84, 6);
+             Shape(p, Color::Hex("#ffe27a"), Color::Hex("#f0a020"));
+             for (int i = 0; i < 7; ++i) {
+                 double y = 18 + i * 11;
+                 cairo_move_to(p.cr, 14, y);
+                 cairo_line_to(p.cr, i % 2 ? 24 : 30, y);
+             }
+             p.Stroke(UiInk(), 3);
              p.Done();
-             p.Polygon({{56, 62}, {84, 62}, {70, 88}});
+             cairo_move_to(p.cr, 62, 6);
+             cairo_line_to(p.cr, 62, 58);
+             p.Stroke(UiInk(), 8);
+             p.Stroke(kWhite, 3);
+             p.Done();
+             cairo_move_to(p.cr, 62, 56);
+             cairo_line_to(p.cr, 62, 70);
+             cairo_curve_to(p.cr, 62, 86, 44, 86, 45, 70);
+             p.Stroke(UiInk(), 12);
+             p.Stroke(Color::Hex("#dfe6f2"), 6);
+             p.Done();
+             p.Polygon({{74, 40}, {94, 40}, {84, 58}});
+             Shape(p, kGreen, kGreenDark);
+             p.RoundedRect(79, 22, 10, 20, 3);
              Shape(p, kGreen, kGreenDark);
          }},
         {"upgrade_capacity",
@@ -531,6 +562,51 @@ const std::map<std::string, IconFn>& Icons() {
                  p.Polygon({{56.0 + i * 8, 66}, {60.0 + i * 8, 74}, {64.0 + i * 8, 66}});
              }
              Shape(p, kWhite, kWhite);
+         }},
+        {"medal_1", [](Pen& p) { Medal(p, Color::Hex("#ffe060"), Color::Hex("#f0a01a"), 1); }},
+        {"medal_2", [](Pen& p) { Medal(p, Color::Hex("#eef2f8"), Color::Hex("#9aa8c0"), 2); }},
+        {"medal_3", [](Pen& p) { Medal(p, Color::Hex("#ffb880"), Color::Hex("#c8703a"), 3); }},
+        {"goldmark_on", [](Pen& p) { Fish(p, 52, 50, 1.05, kGold, kGoldDark); }},
+        {"goldmark_off", [](Pen& p) { Fish(p, 52, 50, 1.05, Color::Hex("#5a6a8a"), Color::Hex("#3a4668")); }},
+        {"giftcard_blue",
+         [](Pen& p) {
+             p.RoundedRect(8, 22, 84, 56, 10);
+             Shape(p, kBlue, kBlueDark);
+             p.Ellipse(70, 50, 14, 14);
+             Shape(p, kGold, kGoldDark);
+             p.RoundedRect(16, 62, 34, 7, 3);
+             p.Fill(kWhite);
+             p.Done();
+         }},
+        {"giftcard_green",
+         [](Pen& p) {
+             p.RoundedRect(8, 22, 84, 56, 10);
+             Shape(p, kGreen, kGreenDark);
+             p.Star(70, 50, 16, 7, 5, 0);
+             Shape(p, kWhite, Color::Hex("#e8f0e0"));
+             p.RoundedRect(16, 62, 34, 7, 3);
+             p.Fill(kWhite);
+             p.Done();
+         }},
+        {"giftcard_red",
+         [](Pen& p) {
+             p.RoundedRect(8, 22, 84, 56, 10);
+             Shape(p, kRed, kRedDark);
+             p.RoundedRect(60, 22, 10, 56, 0);
+             Shape(p, kWhite, Color::Hex("#f0e8e8"));
+             p.RoundedRect(8, 44, 84, 10, 0);
+             Shape(p, kWhite, Color::Hex("#f0e8e8"));
+         }},
+        {"confetti",
+         [](Pen& p) {
+             const Color cols[] = {kRed, kGold, kGreen, kBlue, Color::Hex("#b07aff")};
+             for (int i = 0; i < 10; ++i) {
+                 Saved s(p.cr);
+                 cairo_translate(p.cr, 14 + (i * 37) % 74, 14 + (i * 53) % 74);
+                 cairo_rotate(p.cr, i * 0.7);
+                 p.RoundedRect(-7, -3.5, 14, 7, 2);
+                 Shape(p, cols[i % 5], cols[i % 5].Darker(0.2));
+             }
          }},
         {"bottle",
          [](Pen& p) {

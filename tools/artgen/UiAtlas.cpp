@@ -328,6 +328,42 @@ AtlasContent BuildUiAtlas(const ArtInputs& in) {
         },
         0, Border{8, 8, 4, 4}));
     s.push_back(RenderPixels(
+        "panel_header", 200, 240,
+        [](Pen& pen, double w, double h) {
+            PaintPanel(pen, w, h, Color::Hex("#3d8fe0"), Color::Hex("#fff3d8"), 40, 18);
+            // A coloured title band across the top of the interior.
+            pen.RoundedRect(22, 22, w - 44, 56, 22);
+            pen.FillLinear(Color::Hex("#62bcff"), Color::Hex("#2a72e0"), {0, 22}, {0, 78});
+            pen.Stroke(Color::Hex("#1f5ab8"), 3);
+            pen.Done();
+        },
+        kUiOutline, Border{60, 60, 96, 66}));
+    for (bool self : {false, true}) {
+        s.push_back(RenderPixels(
+            self ? "list_row_self" : "list_row", 200, 96,
+            [self](Pen& pen, double w, double h) {
+                pen.RoundedRect(3, 3, w - 6, h - 6, 22);
+                pen.FillLinear(Color::Hex(self ? "#fff4c0" : "#ffffff"),
+                               Color::Hex(self ? "#ffd86a" : "#e6eefa"), {0, 0}, {0, h});
+                pen.Stroke(Color::Hex(self ? "#c88a10" : "#9ab0d0"), 4);
+                pen.Done();
+            },
+            kUiOutline, Border{30, 30, 30, 30}));
+    }
+    for (auto [name, col] : {std::pair{"tap_ring", "#ffffff"}, std::pair{"highlight_ring", "#fff27a"}}) {
+        Color c = Color::Hex(col);
+        s.push_back(RenderPixels(
+            name, 200, 200,
+            [c](Pen& pen, double w, double h) {
+                cairo_new_sub_path(pen.cr);
+                cairo_arc(pen.cr, w / 2, h / 2, w / 2 - 14, 0, 2 * M_PI);
+                pen.Stroke(c.WithAlpha(0.35), 22);
+                pen.Stroke(c, 8);
+                pen.Done();
+            },
+            0));
+    }
+    s.push_back(RenderPixels(
         "shadow", 160, 48,
         [](Pen& pen, double w, double h) {
             pen.Ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2);
