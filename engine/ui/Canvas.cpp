@@ -34,10 +34,15 @@ float Canvas::scaleFactor() const {
     if (renderMode == RenderMode::WorldSpace) return 1;
     if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    // Asked many times a frame; the answer changes only with the screen or the settings.
+    ScaleInputs now{Screen::width, Screen::height, referenceResolution, matchWidthOrHeight};
+    if (now == scaleInputs_) return scale_;
     float logW = std::log2(static_cast<float>(Screen::width) / referenceResolution.x);
     float logH = std::log2(static_cast<float>(Screen::height) / referenceResolution.y);
     float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(logW + (logH - logW) * t);
+    scaleInputs_ = now;
+    scale_ = std::exp2(logW + (logH - logW) * t);
+    return scale_;
 }
 
 Vector2 Canvas::canvasSize() const {
@@ -48,7 +53,8 @@ Vector2 Canvas::canvasSize() const {
 
 bool Canvas::isNested() const {
     for (GameObject* p = gameObject()->parentObject(); p; p = p->parentObject()) {
-        if (p->GetComponent<Canvas>()) return true;
+        RectTransform* rt = RectTransform::Get(p);
+        if (rt ? rt->ownCanvas() != nullptr : p->GetComponent<Canvas>() != nullptr) return true;
     }
     return false;
 }
@@ -62,7 +68,8 @@ void Canvas::RefreshSize() {
     float s = scaleFactor();
     Transform* t = transform();
     t->SetLocalPosition({Screen::width * 0.5f, Screen::height * 0.5f, 0});
-    t->SetLocalRotation(Quaternion::identity());
+    Quaternion q = t->localRotation();
+    if (q.x != 0 || q.y != 0 || q.z != 0) t->SetLocalRotation(Quaternion::identity());
     t->SetLocalScale({s, s, 1});
 }
 

@@ -68,6 +68,16 @@ public:
     void OnDisable() override;
 
 private:
+    struct ScaleInputs {
+        int width = -1;
+        int height = -1;
+        Vector2 reference{};
+        float match = 0;
+        bool operator==(const ScaleInputs&) const = default;
+    };
+    mutable ScaleInputs scaleInputs_;
+    mutable float scale_ = 1;
+
     static inline std::vector<Canvas*> enabled_;
     static inline UiMatrix worldToScreen_{};
 };

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 template <class F> void ForGroupsAbove(const GameObject* object, F&& visit) {
     for (const GameObject* o = object; o; o = o->parentObject()) {
-        auto* rt = o->GetComponent<RectTransform>();
+        auto* rt = RectTransform::Get(o);
         CanvasGroup* g = rt ? rt->canvasGroup() : nullptr;
         if (!g || !g->isActiveAndEnabled()) continue;
         visit(*g);

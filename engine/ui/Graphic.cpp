@@ -6,9 +6,10 @@
 
 namespace engine {
 
-void Graphic::Populate(UiMesh& mesh) {
-    Rect r = rectTransform()->rect();
+void Graphic::Populate(UiMesh& mesh, const Rect& r) {
     mesh.AddRect(RectMath::Min(r), RectMath::Max(r), {0, 0}, {1, 1});
 }
+
+void Graphic::Populate(UiMesh& mesh) { Populate(mesh, rectTransform()->rect()); }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Color.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/LayoutSizes.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -22,9 +23,11 @@ public:
     Color tint() const { return tint_; }
     void SetTint(Color tint) { tint_ = tint; }
 
-    /// Appends the graphic's quads in its own space (origin at the pivot). The base draws
-    /// its whole rectangle in a solid colour.
-    virtual void Populate(UiMesh& mesh);
+    /// Appends the graphic's quads in its own space (origin at the pivot), for its rectangle
+    /// `rect` (the drawing walk passes it down). The base draws the rectangle in one colour.
+    virtual void Populate(UiMesh& mesh, const Rect& rect);
+    /// The same for the current rectangle.
+    void Populate(UiMesh& mesh);
     /// The picture the quads sample, or nullptr for a solid fill.
     virtual const Sprite* mainSprite() const { return nullptr; }
     /// What the graphic asks of a layout group (its natural size).

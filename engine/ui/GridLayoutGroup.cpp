@@ -12,8 +12,7 @@ int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
 } // namespace
 
 int GridLayoutGroup::FittingCells(int axis) const {
-    Rect r = const_cast<GridLayoutGroup*>(this)->rectTransform()->rect();
-    float size = axis == 0 ? r.width - padding.horizontal() : r.height - padding.vertical();
+    float size = axis == 0 ? rect_.width - padding.horizontal() : rect_.height - padding.vertical();
     float cell = axis == 0 ? cellSize.x + spacing.x : cellSize.y + spacing.y;
     float gap = axis == 0 ? spacing.x : spacing.y;
     if (cell <= 0) return 1;
@@ -21,7 +20,7 @@ int GridLayoutGroup::FittingCells(int axis) const {
 }
 
 LayoutSizes GridLayoutGroup::CalculateLayoutInput(uint32_t) {
-    CollectChildren();
+    CollectChildren(rectTransform()->rect());
     int n = static_cast<int>(rectChildren_.size());
     int count = std::max(1, constraintCount);
     int minColumns = 1, preferredColumns = 1, rows = 1;
@@ -49,8 +48,8 @@ LayoutSizes GridLayoutGroup::CalculateLayoutInput(uint32_t) {
     return s;
 }
 
-void GridLayoutGroup::SetLayoutAlongAxis(int axis, uint32_t) {
-    CollectChildren();
+void GridLayoutGroup::SetLayoutAlongAxis(int axis, uint32_t, const Rect& rect) {
+    CollectChildren(rect);
     int n = static_cast<int>(rectChildren_.size());
     if (n == 0) return;
     int count = std::max(1, constraintCount);

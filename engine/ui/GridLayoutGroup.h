@@ -22,7 +22,7 @@ public:
     int constraintCount = 2;
 
     LayoutSizes CalculateLayoutInput(uint32_t pass) override;
-    void SetLayoutAlongAxis(int axis, uint32_t pass) override;
+    void SetLayoutAlongAxis(int axis, uint32_t pass, const Rect& rect) override;
 
 private:
     int FittingCells(int axis) const;

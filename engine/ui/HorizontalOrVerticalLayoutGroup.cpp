@@ -50,16 +50,15 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, uint32_t pass, Lay
 }
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(uint32_t pass) {
-    CollectChildren();
+    CollectChildren(rectTransform()->rect());
     LayoutSizes out;
     CalcAlongAxis(0, pass, out);
     CalcAlongAxis(1, pass, out);
     return out;
 }
 
-void HorizontalOrVerticalLayoutGroup::SetLayoutAlongAxis(int axis, uint32_t pass) {
-    CollectChildren();
-    Rect r = rectTransform()->rect();
+void HorizontalOrVerticalLayoutGroup::SetLayoutAlongAxis(int axis, uint32_t pass, const Rect& r) {
+    CollectChildren(r);
     float size = axis == 0 ? r.width : r.height;
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     float alignment = AlignmentOnAxis(axis);

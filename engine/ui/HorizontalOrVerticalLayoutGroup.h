@@ -18,7 +18,7 @@ public:
     bool childForceExpandHeight = true;
 
     LayoutSizes CalculateLayoutInput(uint32_t pass) override;
-    void SetLayoutAlongAxis(int axis, uint32_t pass) override;
+    void SetLayoutAlongAxis(int axis, uint32_t pass, const Rect& rect) override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}

@@ -58,8 +58,7 @@ Rect Image::AspectFitted(const Rect& r) const {
     return out;
 }
 
-void Image::Populate(UiMesh& mesh) {
-    Rect r = rectTransform()->rect();
+void Image::Populate(UiMesh& mesh, const Rect& r) {
     const Sprite* sprite = mainSprite();
     switch (type) {
     case Type::Simple:

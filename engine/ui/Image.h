@@ -44,7 +44,8 @@ public:
     /// The sprite's size in canvas units (0 without a sprite).
     Vector2 NativeSize() const;
 
-    void Populate(UiMesh& mesh) override;
+    using Graphic::Populate;
+    void Populate(UiMesh& mesh, const Rect& rect) override;
     const Sprite* mainSprite() const override { return overrideSprite ? overrideSprite : sprite; }
     LayoutSizes LayoutInput() override;
 

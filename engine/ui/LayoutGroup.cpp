@@ -6,11 +6,12 @@
 
 namespace engine {
 
-void LayoutGroup::CollectChildren() {
+void LayoutGroup::CollectChildren(const Rect& rect) {
+    rect_ = rect;
     rectChildren_.clear();
     for (const auto& kid : gameObject()->children()) {
         if (!kid->activeInHierarchy() || kid->isDestroying()) continue;
-        auto* rt = kid->GetComponent<RectTransform>();
+        auto* rt = RectTransform::Get(kid.get());
         if (!rt) continue;
         LayoutElement* le = rt->layoutElement();
         if (le && le->isActiveAndEnabled() && le->ignoreLayout) continue;
@@ -25,18 +26,17 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) {
     float required = requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
-    Rect r = rectTransform()->rect();
-    float available = axis == 0 ? r.width : r.height;
+    float available = axis == 0 ? rect_.width : rect_.height;
     float surplus = available - required;
     return (axis == 0 ? padding.left : padding.top) + surplus * AlignmentOnAxis(axis);
 }
 
-float LayoutGroup::ChildSize(RectTransform* child, int axis) {
-    Rect r = child->rect();
+float LayoutGroup::ChildSize(RectTransform* child, int axis) const {
+    Rect r = child->RectIn(rect_);
     return axis == 0 ? r.width : r.height;
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) const {
     if (!child) return;
     if (size < 0) size = ChildSize(child, axis);
     if (axis == 0) {

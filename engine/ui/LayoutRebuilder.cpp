@@ -14,26 +14,37 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     nextPass_ += 2;
     if (nextPass_ == 0 || nextPass_ == 1) nextPass_ = 2;
     root->AbsorbTransformMove();
-    Walk(root, 0, pass);
-    Walk(root, 1, pass + 1);
+    RectTransform* up = root->parentRect();
+    Rect parent = up ? up->rect() : Rect{};
+    Walk(root, 0, pass, up ? &parent : nullptr);
+    Walk(root, 1, pass + 1, up ? &parent : nullptr);
 }
 
-void LayoutRebuilder::Walk(RectTransform* rt, int axis, uint32_t pass) {
+void LayoutRebuilder::Walk(RectTransform* rt, int axis, uint32_t pass, const Rect* parentRect) {
     GameObject* go = rt->gameObject();
     const auto& kids = go->children();
     if (axis == 0) {
         for (const auto& kid : kids) {
             if (!kid->activeInHierarchy()) continue;
-            if (auto* child = kid->GetComponent<RectTransform>()) child->AbsorbTransformMove();
+            if (auto* child = RectTransform::Get(kid.get())) child->AbsorbTransformMove();
         }
     }
     if (ContentSizeFitter* f = rt->fitter(); f && f->isActiveAndEnabled()) f->SetLayoutAlongAxis(axis, pass);
-    if (LayoutGroup* g = rt->layoutGroup(); g && g->isActiveAndEnabled()) g->SetLayoutAlongAxis(axis, pass);
-    if (axis == 1) rt->SyncTransform();
+    // The rectangle is passed down the walk instead of being worked out from the root each time.
+    Rect mine = parentRect ? rt->RectIn(*parentRect) : rt->rect();
+    if (LayoutGroup* g = rt->layoutGroup(); g && g->isActiveAndEnabled())
+        g->SetLayoutAlongAxis(axis, pass, mine);
+    if (axis == 1) {
+        if (parentRect) {
+            rt->SyncTransformIn(*parentRect);
+        } else {
+            rt->SyncTransform();
+        }
+    }
     for (std::size_t i = 0; i < kids.size(); ++i) {
         GameObject* kid = kids[i].get();
         if (!kid->activeInHierarchy() || kid->isDestroying()) continue;
-        if (auto* child = kid->GetComponent<RectTransform>()) Walk(child, axis, pass);
+        if (auto* child = RectTransform::Get(kid)) Walk(child, axis, pass, &mine);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Rect.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -16,7 +18,7 @@ public:
     static void ForceRebuildLayoutImmediate(RectTransform* root);
 
 private:
-    static void Walk(RectTransform* rt, int axis, uint32_t pass);
+    static void Walk(RectTransform* rt, int axis, uint32_t pass, const Rect* parentRect);
     static inline uint32_t nextPass_ = 1;
 };
 

@@ -24,13 +24,28 @@ template <class T> void DetachSlot(T*& slot, UiBehaviour* b) {
 
 RectTransform* RectTransform::Of(GameObject* object) {
     if (!object) return nullptr;
-    if (auto* rt = object->GetComponent<RectTransform>()) return rt;
+    if (auto* rt = Get(object)) return rt;
     return object->AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::Get(const GameObject* object) {
+    if (!object) return nullptr;
+    const std::size_t slot = object->instanceId().index;
+    if (slot < byObject_.size()) {
+        RectTransform* known = byObject_[slot].get();
+        if (known && known->gameObject() == object && !known->life().destroying) return known;
+    }
+    RectTransform* rt = object->GetComponent<RectTransform>();
+    if (rt) {
+        if (slot >= byObject_.size()) byObject_.resize(slot + 1);
+        byObject_[slot] = rt;
+    }
+    return rt;
 }
 
 RectTransform* RectTransform::parentRect() const {
     for (GameObject* p = gameObject()->parentObject(); p; p = p->parentObject()) {
-        if (auto* rt = p->GetComponent<RectTransform>()) return rt;
+        if (auto* rt = Get(p)) return rt;
     }
     return nullptr;
 }
@@ -125,9 +140,11 @@ UiMatrix RectTransform::LocalMatrixIn(const Rect& parent) const {
     const Transform* t = transform();
     Quaternion q = t->localRotation();
     Vector3 s = t->localScale();
+    Vector2 pos = LocalPositionIn(parent);
+    // Most widgets are not rotated; skip the quaternion products for them.
+    if (q.x == 0 && q.y == 0 && q.z == 0) return {s.x, 0, 0, s.y, pos.x, pos.y};
     Vector3 ax = q * Vector3{s.x, 0, 0};
     Vector3 ay = q * Vector3{0, s.y, 0};
-    Vector2 pos = LocalPositionIn(parent);
     return {ax.x, ay.x, ax.y, ay.y, pos.x, pos.y};
 }
 
@@ -183,8 +200,17 @@ void RectTransform::SyncTransform() {
         canvas_->RefreshSize();
         return;
     }
+    const RectTransform* up = parentRect();
+    SyncTransformIn(up ? up->rect() : Rect{});
+}
+
+void RectTransform::SyncTransformIn(const Rect& parent) {
+    if (canvas_ && !canvas_->isNested()) {
+        canvas_->RefreshSize();
+        return;
+    }
     AbsorbTransformMove();
-    Vector2 p = LocalPosition();
+    Vector2 p = LocalPositionIn(parent);
     Transform* t = transform();
     t->SetLocalPosition({p.x, p.y, t->localPosition().z});
     written_ = p;

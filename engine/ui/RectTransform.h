@@ -7,6 +7,7 @@
 #include "engine/ui/UiMatrix.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +39,9 @@ public:
 
     /// The RectTransform of `object`, added when it has none.
     static RectTransform* Of(GameObject* object);
+    /// The RectTransform of `object`, or nullptr. Remembered per object, so the layout,
+    /// pointer and drawing walks do not search components every frame.
+    static RectTransform* Get(const GameObject* object);
 
     /// The rectangle in its own space (origin at the pivot), from the parent's current rectangle.
     Rect rect() const;
@@ -94,6 +98,8 @@ public:
     void AbsorbTransformMove();
     /// Writes the position into the Transform after folding in any direct move of it (layout pass).
     void SyncTransform();
+    /// The same, given the parent's rectangle.
+    void SyncTransformIn(const Rect& parent);
     /// Layout needs of this object for the layout pass numbered `pass` (computed once per pass).
     const LayoutSizes& LayoutInput(uint32_t pass);
 
@@ -113,6 +119,8 @@ private:
     bool hasWritten_ = false;
     LayoutSizes sizes_;
     uint32_t sizesPass_ = 0;
+
+    static inline std::vector<Ref<RectTransform>> byObject_;
 };
 
 } // namespace engine

@@ -48,19 +48,23 @@ bool Text::KeyMatches(const Rect& r) const {
            key_.maxSize == resizeTextMaxSize && key_.width == r.width && key_.height == r.height;
 }
 
-const std::vector<Text::Line>& Text::lines() {
-    Relayout();
+const std::vector<Text::Line>& Text::lines() { return LinesIn(rectTransform()->rect()); }
+
+const std::vector<Text::Line>& Text::LinesIn(const Rect& r) {
+    Relayout(r);
     return lines_;
 }
 
 int Text::resolvedFontSize() {
-    Relayout();
+    Relayout(rectTransform()->rect());
     return resolvedSize_;
 }
 
 float Text::lineHeight() { return LineHeightOf(font, static_cast<float>(resolvedFontSize())) * lineSpacing; }
 
 float Text::lineBoxHeight() { return LineHeightOf(font, static_cast<float>(resolvedFontSize())); }
+
+float Text::LineBoxHeight(std::string_view font, float size) { return LineHeightOf(font, size); }
 
 float Text::WidthOf(std::size_t start, std::size_t end, float size) const {
     while (end > start && IsSpace(static_cast<unsigned char>(text[end - 1]))) --end;
@@ -130,8 +134,7 @@ bool Text::Fits(float size, const Rect& r) {
     return true;
 }
 
-void Text::Relayout() {
-    Rect r = rectTransform()->rect();
+void Text::Relayout(const Rect& r) {
     if (KeyMatches(r)) return;
     key_.text = text;
     key_.font = font;
@@ -182,7 +185,7 @@ void Text::Relayout() {
     }
 }
 
-void Text::Populate(UiMesh&) {}
+void Text::Populate(UiMesh&, const Rect&) {}
 
 LayoutSizes Text::LayoutInput() {
     LayoutSizes s;

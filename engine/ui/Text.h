@@ -60,12 +60,20 @@ public:
     float lineHeight();
     /// Height of one line's box at the resolved size.
     float lineBoxHeight();
+    /// The font size of the last layout (lines() or LinesIn), without laying out again.
+    int layoutFontSize() const { return resolvedSize_; }
+    /// Height of one line's box of `font` at `size`.
+    static float LineBoxHeight(std::string_view font, float size);
     /// The text of one line.
     std::string_view LineText(const Line& line) const {
         return std::string_view(text).substr(line.start, line.length);
     }
 
-    void Populate(UiMesh& mesh) override;
+    using Graphic::Populate;
+    void Populate(UiMesh& mesh, const Rect& rect) override;
+    /// Lays the text out for the rectangle `rect` (its current one; the drawing walk knows
+    /// it) and returns the lines.
+    const std::vector<Line>& LinesIn(const Rect& rect);
     LayoutSizes LayoutInput() override;
     Text* asText() override { return this; }
 
@@ -85,7 +93,7 @@ private:
         float height = -1;
     };
 
-    void Relayout();
+    void Relayout(const Rect& r);
     bool KeyMatches(const Rect& r) const;
     /// Breaks the text into `out` at `size` for a line width of `maxWidth` (< 0: no wrapping).
     void BreakLines(float size, float maxWidth, std::vector<Line>& out) const;

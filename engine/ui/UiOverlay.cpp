@@ -71,7 +71,7 @@ void UiOverlay::DrawNode(RectTransform* rt, const UiMatrix& m, const Rect& r, fl
                 DrawText(*t, m, r, alpha, list);
             }
         } else {
-            DrawGraphic(*g, m, alpha, clip, list);
+            DrawGraphic(*g, m, r, alpha, clip, list);
         }
     }
     if (RectMask2D* mask = rt->mask(); mask && mask->isActiveAndEnabled()) {
@@ -82,7 +82,7 @@ void UiOverlay::DrawNode(RectTransform* rt, const UiMatrix& m, const Rect& r, fl
     }
     const auto& kids = go->children();
     for (std::size_t i = 0; i < kids.size(); ++i) {
-        auto* child = kids[i]->GetComponent<RectTransform>();
+        auto* child = RectTransform::Get(kids[i].get());
         if (!child) continue;
         DrawNode(child, m * child->LocalMatrixIn(r), child->RectIn(r), alpha, clip, list, false);
     }
@@ -96,12 +96,13 @@ void UiOverlay::ApplyClip(const Clip& clip, DrawList& list) {
     }
 }
 
-void UiOverlay::DrawGraphic(Graphic& g, const UiMatrix& m, float alpha, const Clip& clip, DrawList& list) {
+void UiOverlay::DrawGraphic(Graphic& g, const UiMatrix& m, const Rect& r, float alpha, const Clip& clip,
+                            DrawList& list) {
     Color color = g.color * g.tint();
     color.a *= alpha;
     if (color.a <= 0) return;
     mesh_.Clear();
-    g.Populate(mesh_);
+    g.Populate(mesh_, r);
     if (mesh_.quads().empty()) return;
     const Sprite* sprite = g.mainSprite();
     bool textured = sprite && sprite->hasTexture();
@@ -141,8 +142,9 @@ void UiOverlay::DrawText(Text& t, const UiMatrix& m, const Rect& r, float alpha,
     color.a *= alpha;
     if (color.a <= 0 || t.text.empty()) return;
     float scale = std::sqrt(std::fabs(m.Determinant()));
-    float size = static_cast<float>(t.resolvedFontSize());
-    float box = t.lineBoxHeight();
+    const std::vector<Text::Line>& lines = t.LinesIn(r);
+    float size = static_cast<float>(t.layoutFontSize());
+    float box = Text::LineBoxHeight(t.font, size);
     TextStyle style;
     style.pixelSize = size * scale;
     style.font = t.font;
@@ -153,7 +155,7 @@ void UiOverlay::DrawText(Text& t, const UiMatrix& m, const Rect& r, float alpha,
         style.outlineColor.a *= alpha;
         style.outlineWidth = std::fabs(t.outline.distance.x) * scale;
     }
-    for (const Text::Line& line : t.lines()) {
+    for (const Text::Line& line : lines) {
         if (line.length == 0) continue;
         Rect screenBox = ScreenBox(m, {r.x, line.position.y, r.width, box});
         if (!screen_.Overlaps(screenBox)) continue;

@@ -38,7 +38,8 @@ private:
     };
     void DrawNode(RectTransform* rt, const UiMatrix& m, const Rect& r, float alpha, Clip clip, DrawList& list,
                   bool isRoot);
-    void DrawGraphic(Graphic& g, const UiMatrix& m, float alpha, const Clip& clip, DrawList& list);
+    void DrawGraphic(Graphic& g, const UiMatrix& m, const Rect& r, float alpha, const Clip& clip,
+                     DrawList& list);
     void DrawText(Text& t, const UiMatrix& m, const Rect& r, float alpha, DrawList& list);
     static void ApplyClip(const Clip& clip, DrawList& list);
 

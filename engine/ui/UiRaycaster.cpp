@@ -58,7 +58,7 @@ Graphic* UiRaycaster::RaycastNode(RectTransform* rt, const UiMatrix& m, const Re
     }
     const auto& kids = go->children();
     for (std::size_t i = kids.size(); i-- > 0;) {
-        auto* child = kids[i]->GetComponent<RectTransform>();
+        auto* child = RectTransform::Get(kids[i].get());
         if (!child) continue;
         if (Graphic* hit = RaycastNode(child, m * child->LocalMatrixIn(r), child->RectIn(r), screen, false)) {
             return hit;

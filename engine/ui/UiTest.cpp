@@ -77,7 +77,7 @@ InputField* UiTest::FindInputField(const Scene& scene, std::string_view n) {
 Vector2 UiTest::ScreenCenter(const Scene& scene, std::string_view nameOrPath) {
     UiRaycaster::LayoutScene(scene);
     GameObject* o = Find(scene, nameOrPath);
-    auto* rt = o ? o->GetComponent<RectTransform>() : nullptr;
+    auto* rt = o ? RectTransform::Get(o) : nullptr;
     return rt ? rt->ScreenRect().center() : Vector2{};
 }
 
