@@ -18,33 +18,45 @@ void Shaded(Pen& pen, const Color& c, double yTop, double yBottom) {
     pen.Done();
 }
 
-std::vector<Point> HullPoints(double bowRise, double len) {
-    double h = len / 2;
-    return {{-h, 0.6},
-            {-h * 0.2, 0.58},
-            {h * 0.6, 0.62 + bowRise * 0.3},
-            {h + 0.12, 0.7 + bowRise},
+// The hull's shape numbers: deck height above the waterline, depth below it, how far the bow
+// rises and reaches forward.
+struct HullShape {
+    double len, freeboard, draft, rise, overhang;
+};
+
+HullShape ReadHull(const nlohmann::json& b) {
+    return {Num(b, "length", 4.0), Num(b, "freeboard", 0.6), Num(b, "draft", 0.42), Num(b, "bowRise", 0.15),
+            Num(b, "overhang", 0.12)};
+}
+
+std::vector<Point> HullPoints(const HullShape& k) {
+    double h = k.len / 2, f = k.freeboard, d = k.draft;
+    return {{-h, f},
+            {-h * 0.2, f - 0.02},
+            {h * 0.6, f + 0.02 + k.rise * 0.3},
+            {h + k.overhang, f + 0.1 + k.rise},
             {h * 0.82, 0.05},
-            {h * 0.55, -0.38},
-            {-h * 0.3, -0.42},
-            {-h * 0.9, -0.3},
-            {-h - 0.05, 0.2}};
+            {h * 0.55, -d * 0.9},
+            {-h * 0.3, -d},
+            {-h * 0.9, -d * 0.7},
+            {-h - 0.05, f * 0.33}};
 }
 
 void Hull(Pen& pen, const nlohmann::json& b) {
     Color hull = Col(b, "hull", Color::Hex("#c8844a")), trim = Col(b, "trim", hull.Darker(0.3));
     Color stripe = Col(b, "stripe", Color::Hex("#f4e0b0"));
-    double len = Num(b, "length", 4.0), rise = Num(b, "bowRise", 0.15);
-    std::vector<Point> p = HullPoints(rise, len);
+    HullShape k = ReadHull(b);
+    double len = k.len, rise = k.rise, f = k.freeboard;
+    std::vector<Point> p = HullPoints(k);
     pen.Smooth(p, true, 0.7);
-    Shaded(pen, hull, 0.7, -0.4);
+    Shaded(pen, hull, f + 0.1, -k.draft);
     {
         Saved s(pen.cr);
         pen.Smooth(p, true, 0.7);
         pen.Clip();
         std::string style = Str(b, "style", "rowboat");
         if (style == "rowboat") {
-            for (double y : {0.28, -0.02}) {
+            for (double y : {f - 0.32, f - 0.62}) {
                 cairo_move_to(pen.cr, -len, y);
                 cairo_curve_to(pen.cr, 0, y - 0.06, len * 0.3, y - 0.02, len, y + 0.1);
             }
@@ -52,10 +64,10 @@ void Hull(Pen& pen, const nlohmann::json& b) {
             pen.Done();
         }
         // A bright band under the gunwale gives every boat its colour line.
-        cairo_move_to(pen.cr, -len, 0.42);
-        cairo_curve_to(pen.cr, 0, 0.38, len * 0.3, 0.42, len, 0.56 + rise);
-        cairo_line_to(pen.cr, len, 0.4 + rise);
-        cairo_curve_to(pen.cr, len * 0.3, 0.26, 0, 0.24, -len, 0.28);
+        cairo_move_to(pen.cr, -len, f - 0.18);
+        cairo_curve_to(pen.cr, 0, f - 0.22, len * 0.3, f - 0.18, len, f - 0.04 + rise);
+        cairo_line_to(pen.cr, len, f - 0.2 + rise);
+        cairo_curve_to(pen.cr, len * 0.3, f - 0.34, 0, f - 0.36, -len, f - 0.32);
         cairo_close_path(pen.cr);
         pen.Fill(stripe);
         pen.Stroke(kInk.WithAlpha(0.5), pen.outline * 0.6);
@@ -63,19 +75,20 @@ void Hull(Pen& pen, const nlohmann::json& b) {
         int portholes = static_cast<int>(Num(b, "portholes", 0));
         for (int i = 0; i < portholes; ++i) {
             double x = -len * 0.3 + i * 0.5;
-            pen.Ellipse(x, 0.08, 0.09, 0.09);
-            pen.FillLinear(Color::Hex("#bfe8ff"), Color::Hex("#5aa8e0"), {0, 0.17}, {0, -0.01});
+            pen.Ellipse(x, f - 0.52, 0.09, 0.09);
+            pen.FillLinear(Color::Hex("#bfe8ff"), Color::Hex("#5aa8e0"), {0, f - 0.43}, {0, f - 0.61});
             pen.Stroke(Color::Hex("#e8eef8"), pen.outline * 1.3);
             pen.Outline(kInk);
             pen.Done();
         }
-        pen.Ellipse(-len * 0.1, 0.5, len * 0.35, 0.05);
+        pen.Ellipse(-len * 0.1, f - 0.1, len * 0.35, 0.05);
         pen.Fill({1, 1, 1, 0.25});
         pen.Done();
     }
     // Gunwale cap.
-    cairo_move_to(pen.cr, -len / 2 - 0.02, 0.6);
-    cairo_curve_to(pen.cr, -len * 0.1, 0.56, len * 0.3, 0.62 + rise * 0.3, len / 2 + 0.12, 0.7 + rise);
+    cairo_move_to(pen.cr, -len / 2 - 0.02, f);
+    cairo_curve_to(pen.cr, -len * 0.1, f - 0.04, len * 0.3, f + 0.02 + rise * 0.3, len / 2 + k.overhang,
+                   f + 0.1 + rise);
     pen.Stroke(kInk, 0.13 * pen.PixelsPerUnit());
     pen.Stroke(trim, 0.13 * pen.PixelsPerUnit() - 2 * pen.outline);
     pen.Done();
@@ -134,10 +147,22 @@ void Back(Pen& pen, const nlohmann::json& b) {
         }
         pen.RoundedRect(cx - cw / 2 - 0.08, 1.4, cw + 0.16, 0.14, 0.06);
         Shaded(pen, accent, 1.54, 1.4);
+        if (style == "yacht") {
+            // A flybridge on top of the cabin: the golden yacht is the grandest boat.
+            pen.RoundedRect(cx - cw * 0.32, 1.5, cw * 0.55, 0.5, 0.1);
+            Shaded(pen, cabin, 2.0, 1.5);
+            pen.RoundedRect(cx - cw * 0.32 + 0.12, 1.62, cw * 0.55 - 0.24, 0.24, 0.06);
+            pen.FillLinear(Color::Hex("#bfe8ff"), Color::Hex("#5aa8e0"), {0, 1.86}, {0, 1.62});
+            pen.Outline(kInk);
+            pen.Done();
+            pen.RoundedRect(cx - cw * 0.36, 1.96, cw * 0.63, 0.1, 0.05);
+            Shaded(pen, accent, 2.06, 1.96);
+        }
         double mx = style == "trawler" ? -0.6 : -1.0;
-        pen.RoundedRect(mx - 0.05, 1.5, 0.1, 1.3, 0.04);
-        Shaded(pen, Color::Hex("#8a98b8"), 2.8, 1.5);
-        pen.Polygon({{mx + 0.05, 2.75}, {mx + 0.6, 2.6}, {mx + 0.05, 2.45}});
+        double mastTop = style == "yacht" ? 3.1 : 2.8;
+        pen.RoundedRect(mx - 0.05, 1.5, 0.1, mastTop - 1.5, 0.04);
+        Shaded(pen, Color::Hex("#8a98b8"), mastTop, 1.5);
+        pen.Polygon({{mx + 0.05, mastTop - 0.05}, {mx + 0.6, mastTop - 0.2}, {mx + 0.05, mastTop - 0.35}});
         pen.FillOutline(accent, kInk);
         if (style == "trawler") {
             cairo_move_to(pen.cr, mx, 2.6);
