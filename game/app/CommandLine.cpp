@@ -63,11 +63,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 
 std::string CommandLine::Usage() {
     return "usage: tidewick [options]\n"
-           "  --headless        run without a window\n"
+           "  --headless        run without a window (also used when no display can be opened)\n"
            "  --frames N        run N frames, then quit\n"
            "  --data-dir DIR    where the save file and logs live (default: the user's data folder)\n"
            "  --seed N          seed of the random source\n"
-           "  --screenshot FILE write a PNG of the last frame (with --frames)\n"
+           "  --screenshot FILE write a PNG of the last frame before quitting (1080x1920 when headless)\n"
            "  --help            show this help\n";
 }
 

@@ -3,14 +3,27 @@
 #include "game/core/GameState.h"
 #include "game/core/MainControl.h"
 
+#include "engine/core/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiOverlay.h"
 
+#if TIDEWICK_HAS_SDL
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/SurfaceRenderer.h"
+#endif
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -18,6 +31,10 @@ namespace {
 std::atomic<bool> gQuit{false};
 
 void OnSignal(int) { gQuit = true; }
+
+constexpr float kHeadlessDt = 1.0f / 60.0f;
+// A longer gap (a dragged window, a breakpoint) is played as this much, not as a jump.
+constexpr float kLongestFrame = 0.1f;
 
 void SetUpAssets() {
     if (const char* env = std::getenv("TIDEWICK_ASSETS"); env && *env) {
@@ -28,25 +45,114 @@ void SetUpAssets() {
     engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
 }
 
-// Without a window: fixed 60 Hz frames, in real time unless a frame count was asked for.
-int RunHeadless(game::GameApp& app, const game::CommandLine& options) {
-    constexpr float kDt = 1.0f / 60.0f;
+// What draws the scene: the world's renderers and the UI over them.
+struct Drawing {
+    engine::RenderWorld world;
+    engine::UiOverlay ui;
+
+    void Attach(engine::Scene& scene) {
+        world.Attach(scene);
+        world.AddOverlay(&ui);
+    }
+    // Before the scene goes, so the world does not outlive its attachment.
+    void Detach() {
+        world.RemoveOverlay(&ui);
+        world.Detach();
+    }
+};
+
+void AnnounceIdle(int frame, bool& announced, const char* mode) {
+    if (!announced && frame >= 1 && game::MainControl::Instance().gameState() == game::GameState::Idle) {
+        engine::Log::Info(std::string("Tidewick is running ") + mode + " and idle on the main screen");
+        announced = true;
+    }
+}
+
+// Without a window: fixed 60 Hz frames, in real time unless a frame count was asked for. A
+// screenshot is the last frame drawn on a 1080x1920 software surface.
+int RunHeadless(game::GameApp& app, const game::CommandLine& options, Drawing& drawing) {
+#if TIDEWICK_HAS_SDL
+    // Text is measured with the real fonts either way; only the last frame is drawn.
+    engine::SurfaceRenderer surface(engine::Screen::width, engine::Screen::height);
+    surface.drawing = false;
+    if (surface.ok()) engine::Renderer::Install(&surface);
+#endif
     bool announced = false;
     auto next = std::chrono::steady_clock::now();
     for (int frame = 0; !gQuit; ++frame) {
         if (options.frames && frame >= *options.frames) break;
-        app.Frame(kDt);
-        if (!announced && game::MainControl::Instance().gameState() == game::GameState::Idle && frame >= 1) {
-            engine::Log::Info("Tidewick is running headless and idle on the main screen");
-            announced = true;
-        }
+        app.Frame(kHeadlessDt);
+        AnnounceIdle(frame, announced, "headless");
         if (!options.frames) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }
     }
-    return 0;
+    int code = 0;
+    if (!options.screenshot.empty()) {
+#if TIDEWICK_HAS_SDL
+        std::string error;
+        surface.drawing = true;
+        surface.Submit(drawing.world.drawList());
+        if (!surface.ok() || !surface.SavePng(options.screenshot, error)) {
+            engine::Log::Error("Screenshot not written: " + (surface.ok() ? error : surface.error()));
+            code = 1;
+        } else {
+            engine::Log::Info("Screenshot written to " + options.screenshot);
+        }
+#else
+        engine::Log::Error("Screenshot not written: this build has no SDL backend");
+        code = 1;
+#endif
+    }
+#if TIDEWICK_HAS_SDL
+    engine::Renderer::Install(nullptr);
+#endif
+    return code;
 }
+
+#if TIDEWICK_HAS_SDL
+// In the window: frames as long as real time says, paced by vsync (or by sleeping when the
+// renderer has none), until the window is closed, a signal arrives or the frames are done.
+int RunWindow(game::GameApp& app, const game::CommandLine& options, Drawing& drawing,
+              engine::SdlWindow& window) {
+    engine::Renderer::Install(&window.renderer());
+    std::string error;
+    std::unique_ptr<engine::SdlAudioDevice> audio = engine::SdlAudioDevice::Open(error);
+    if (audio) {
+        engine::AudioDevice::Install(audio.get());
+    } else {
+        engine::Log::Warning("No sound: " + error);
+    }
+    bool announced = false;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; !gQuit; ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        if (!window.PumpEvents()) break;
+        const auto now = Clock::now();
+        float dt = frame == 0 ? kHeadlessDt : std::chrono::duration<float>(now - last).count();
+        last = now;
+        app.Frame(std::clamp(dt, 0.0f, kLongestFrame));
+        AnnounceIdle(frame, announced, "in a window");
+        window.Present();
+        if (!window.vsync()) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+    }
+    int code = 0;
+    if (!options.screenshot.empty()) {
+        window.renderer().Submit(drawing.world.drawList());
+        if (!window.SaveScreenshot(options.screenshot, error)) {
+            engine::Log::Error("Screenshot not written: " + error);
+            code = 1;
+        } else {
+            engine::Log::Info("Screenshot written to " + options.screenshot);
+        }
+    }
+    engine::AudioDevice::Install(nullptr);
+    engine::Renderer::Install(nullptr);
+    return code;
+}
+#endif
 
 } // namespace
 
@@ -67,12 +173,34 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     SetUpAssets();
 
+#if TIDEWICK_HAS_SDL
+    // The window comes first: it sets the screen size the scene is built for.
+    std::unique_ptr<engine::SdlWindow> window;
+    std::string windowError;
+    if (!options->headless) window = engine::SdlWindow::Open({}, windowError);
+#endif
+
     game::GameApp app;
     if (!app.Start(*options, error)) {
         std::fprintf(stderr, "tidewick: cannot start: %s\n", error.c_str());
         return 1;
     }
-    int code = RunHeadless(app, *options);
+    Drawing drawing;
+    drawing.Attach(*app.scene());
+    int code = 0;
+#if TIDEWICK_HAS_SDL
+    if (window) {
+        code = RunWindow(app, *options, drawing, *window);
+    } else {
+        if (!options->headless)
+            engine::Log::Warning("No display could be opened (" + windowError + "); running headless");
+        code = RunHeadless(app, *options, drawing);
+    }
+#else
+    if (!options->headless) engine::Log::Warning("This build has no window; running headless");
+    code = RunHeadless(app, *options, drawing);
+#endif
+    drawing.Detach();
     app.Stop();
     return code;
 }

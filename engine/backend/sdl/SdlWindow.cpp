@@ -39,6 +39,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
+    // SDL falls back to drivers that show nothing; a window nobody sees counts as no display
+    // unless such a driver was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string name = driver ? driver : "";
+    if ((name == "offscreen" || name == "dummy") && !(wanted && name == wanted)) {
+        error = "only SDL's " + name + " video driver is available";
+        return nullptr;
+    }
     int width = 0;
     int height = 0;
     InitialSize(width, height);
@@ -68,8 +77,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     w->UpdateArea();
     // Text input is switched on while a text field has the focus.
     SDL_StopTextInput();
-    Log::Info("Window " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " +
-              w->rendererName_ + (w->vsync_ ? " with vsync" : ""));
+    Log::Info("Window " + std::to_string(width) + "x" + std::to_string(height) + " on " + name +
+              ", renderer " + w->rendererName_ + (w->vsync_ ? " with vsync" : ""));
     return w;
 }
 

@@ -1,0 +1,205 @@
+#if TIDEWICK_HAS_SDL
+
+#include "bench/AllocCounter.h"
+#include "engine/backend/sdl/SurfaceRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace engine;
+using Path = SdlRenderer::QuadPath;
+
+// A 1024x1024 atlas image of 128x64 ellipses with soft edges, like a sheet of fish.
+TextureId FishSheet() {
+    static TextureId id = [] {
+        const std::string path =
+            (std::filesystem::temp_directory_path() / "tidewick-bench-fishes.png").string();
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32);
+        auto* px = static_cast<uint8_t*>(s->pixels);
+        for (int y = 0; y < 1024; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                const float u = (static_cast<float>(x % 128) - 64) / 62,
+                            v = (static_cast<float>(y % 64) - 32) / 30;
+                const float d = u * u + v * v;
+                uint8_t* p = px + y * s->pitch + x * 4;
+                p[0] = static_cast<uint8_t>(40 + (x / 128) * 25);
+                p[1] = static_cast<uint8_t>(120 + (y / 64) * 8);
+                p[2] = 200;
+                p[3] = d < 0.9f ? 255 : d < 1 ? static_cast<uint8_t>((1 - d) * 2550) : 0;
+            }
+        }
+        IMG_SavePNG(s, path.c_str());
+        SDL_FreeSurface(s);
+        return Textures::Intern(path, 1024, 1024);
+    }();
+    return id;
+}
+
+// A fish that sways: the frame's update work.
+class Swimmer : public Component {
+public:
+    float phase = 0;
+    void Update() override {
+        phase += Time::deltaTime;
+        transform()->SetLocalEulerAngles({0, 0, 12 * std::sin(phase * 2)});
+    }
+};
+
+struct BusyScene {
+    Scene scene;
+    RenderWorld world;
+    std::vector<Sprite> sprites;
+
+    BusyScene(int fish, int labels) {
+        GameObject* cam = scene.CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, -10, -10});
+        cam->AddComponent<Camera>()->backgroundColor = Color::FromBytes(20, 60, 110);
+        sprites.resize(16);
+        for (int i = 0; i < 16; ++i) {
+            sprites[i].name = "fish" + std::to_string(i);
+            sprites[i].texture = FishSheet();
+            sprites[i].rect = {static_cast<float>((i % 8) * 128), static_cast<float>((i / 8) * 64), 128, 64};
+            sprites[i].pixelsPerUnit = 80;
+        }
+        for (int i = 0; i < fish; ++i) {
+            GameObject* f = scene.CreateObject("fish");
+            f->transform().SetPosition(
+                {static_cast<float>(i % 20) * 0.65f - 6.2f, -static_cast<float>(i / 20) - 0.5f, 0});
+            if (i % 2) f->transform().SetLocalEulerAngles({0, 180, 0});
+            GameObject* body = scene.CreateObject("body", &f->transform());
+            body->AddComponent<Swimmer>()->phase = static_cast<float>(i) * 0.37f;
+            body->AddComponent<SpriteRenderer>(&sprites[static_cast<std::size_t>(i) % sprites.size()]);
+        }
+        for (int i = 0; i < labels; ++i) {
+            GameObject* l = scene.CreateObject("label");
+            l->transform().SetPosition(
+                {static_cast<float>(i % 5) * 2.6f - 5.2f, -static_cast<float>(i / 5) * 2 - 1, 0});
+            auto* t = l->AddComponent<TextRenderer>();
+            t->SetText(std::to_string(i * 10) + "m");
+            t->fontSize = 0.45f;
+            t->outlineColor = Color::black();
+            t->sortingOrder = 10;
+        }
+        GameObject* hook = scene.CreateObject("line");
+        auto* line = hook->AddComponent<LineRenderer>();
+        line->SetPosition(0, {0, 1, 0});
+        line->SetPosition(1, {0.5f, -20, 0});
+        world.Attach(scene);
+    }
+};
+
+// One frame of a busy water column (400 swaying fish, 50 outlined depth labels, the line) at
+// 1080x1920: update, collect and draw on SDL's software renderer. Arg 0 draws rectangles as
+// copies (what the software renderer chooses), 1 as triangles.
+void BM_DrawFrame(benchmark::State& state) {
+    Screen::Reset();
+    Time::Reset();
+    SurfaceRenderer surface(1080, 1920);
+    surface.drawer().SetQuadPath(state.range(0) == 0 ? Path::Copy : Path::Geometry);
+    Renderer::Install(&surface);
+    {
+        BusyScene busy(400, 50);
+        for (int i = 0; i < 10; ++i) busy.scene.Frame(1 / 60.0f);
+        const uint64_t allocsBefore = bench::AllocationCount();
+        double seconds = 0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            busy.scene.Frame(1 / 60.0f);
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        const auto n = static_cast<double>(state.iterations());
+        state.counters["ms_per_frame"] = seconds * 1e3 / n;
+        state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - allocsBefore) / n;
+        state.counters["commands"] = static_cast<double>(busy.world.drawList().size());
+        state.counters["label_misses"] = static_cast<double>(surface.drawer().labels().misses());
+    }
+    Renderer::Install(nullptr);
+    Screen::Reset();
+}
+BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Drawing alone: 200 turned 128x64 sprites of one texture at 1080x1920 in software, by path
+// (0 copies, 1 triangles), to choose the path per renderer.
+void BM_DrawTurnedSprites(benchmark::State& state) {
+    SurfaceRenderer surface(1080, 1920);
+    surface.drawer().SetQuadPath(state.range(0) == 0 ? Path::Copy : Path::Geometry);
+    DrawList list;
+    for (int i = 0; i < 200; ++i) {
+        const float cx = static_cast<float>(80 + (i % 10) * 100),
+                    cy = static_cast<float>(100 + (i / 10) * 90);
+        const float a = static_cast<float>(i) * 0.3f, c = std::cos(a), s = std::sin(a);
+        auto at = [&](float x, float y) { return Vector2{cx + x * c - y * s, cy + x * s + y * c}; };
+        list.AddTexturedQuad(FishSheet(), {0, 0, 128, 64},
+                             {at(-64, 32), at(64, 32), at(64, -32), at(-64, -32)}, Color::white());
+    }
+    surface.Submit(list);
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        surface.Submit(list);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["ms_per_frame"] = seconds * 1e3 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DrawTurnedSprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The game binary from its start to its first drawn frame written as a screenshot
+// (headless, a fresh data folder each run).
+void BM_StartToFirstFrame(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tidewick-bench-start";
+    const std::string shot = (dir / "first.png").string();
+    double seconds = 0;
+    int failures = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::string binary = TIDEWICK_GAME_BINARY;
+        std::string dataDir = (dir / "data").string();
+        std::vector<std::string> args{binary,         "--headless", "--frames",   "1",
+                                      "--screenshot", shot,         "--data-dir", dataDir};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ) != 0 ||
+            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+            !std::filesystem::exists(shot)) {
+            ++failures;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::filesystem::remove_all(dir);
+    if (failures) state.SkipWithError("the game did not write its first frame");
+    state.counters["ms_to_first_frame"] = seconds * 1e3 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#endif
