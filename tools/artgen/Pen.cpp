@@ -102,6 +102,8 @@ void Pen::FillLinear3(const Color& c0, const Color& c1, const Color& c2, Point p
 }
 
 void Pen::FillRadial(const Color& inner, const Color& outer, Point c, double r) {
+    // A gradient fading to nothing is a glow; a silhouette has no light of its own.
+    if (tone == Tone::Silhouette && outer.a == 0) return;
     cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, r);
     Stop(p, 0, ToneFill(inner, tone));
     Stop(p, 1, ToneFill(outer, tone));
