@@ -21,7 +21,7 @@ const Color kInk = Color::Hex("#1f2446");
 
 // The hook hangs from its eye, which is the sprite's pivot, so the line meets it exactly.
 void PaintHook(Pen& pen, const Color& a, const Color& b) {
-    double w = 0.07;
+    double w = 0.085;
     auto stroke = [&](double scale, const Color& c) {
         cairo_move_to(pen.cr, 0, -0.06);
         cairo_line_to(pen.cr, 0, -0.48);

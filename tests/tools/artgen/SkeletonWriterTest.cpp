@@ -1,9 +1,11 @@
 #include "tools/artgen/SkeletonWriter.h"
 
 #include "tools/artgen/Color.h"
+#include "tools/artgen/SkeletonPreview.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace artgen {
@@ -88,6 +90,42 @@ TEST(ColorHex, ParsesBothLengthsAndRejectsTheRest) {
     for (const char* bad : {"ff8000", "#ff80", "#gg0000", "#ff8000ff00", ""}) {
         EXPECT_THROW(Color::Hex(bad), std::invalid_argument) << bad;
     }
+}
+
+} // namespace
+} // namespace artgen
+
+namespace artgen {
+namespace {
+
+// The preview's pose maths is the reference the game's runtime follows: a child bone is placed
+// in its parent's turned and scaled space, and timelines add to (or scale) the setup pose.
+TEST(SkeletonPose, ChildBonesFollowTheirParentsAndTheTimelines) {
+    json d = json::parse(R"({
+      "atlas": "Parts",
+      "bones": [{"name": "root"},
+                {"name": "arm", "parent": "root", "x": 1, "rotation": 90, "scaleX": 2},
+                {"name": "tip", "parent": "arm", "x": 0.5}],
+      "slots": [{"name": "s", "bone": "tip", "attachment": "a"}],
+      "skins": {"default": {"s": {"a": {"sprite": "part"}}}},
+      "animations": {"turn": {"duration": 2.0,
+         "bones": {"arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 2, "angle": -90}],
+                           "translate": [{"time": 0, "x": 0, "y": 0}, {"time": 2, "x": 0, "y": 2}]}}}}
+    })");
+    json s = ResolveSkeleton("t", d, OneSpriteAtlas());
+    double x = 0, y = 0;
+    BoneWorldPosition(s, {}, "tip", x, y);
+    // Setup: the arm points up and is stretched twice along its own x, so the tip is 1 m above it.
+    EXPECT_NEAR(x, 1.0, 1e-9);
+    EXPECT_NEAR(y, 1.0, 1e-9);
+    BoneWorldPosition(s, {{"turn", 1.0}}, "tip", x, y);
+    // Half way: turned back by 45 degrees and lifted by 1 m.
+    EXPECT_NEAR(x, 1.0 + std::cos(M_PI / 4), 1e-9);
+    EXPECT_NEAR(y, 1.0 + std::sin(M_PI / 4), 1e-9);
+    BoneWorldPosition(s, {{"turn", 5.0}}, "tip", x, y);
+    // Past the end the last key holds.
+    EXPECT_NEAR(x, 2.0, 1e-9);
+    EXPECT_NEAR(y, 2.0, 1e-9);
 }
 
 } // namespace
