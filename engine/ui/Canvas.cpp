@@ -122,8 +122,9 @@ void Canvas::RootCanvasesInOrder(const Scene& scene, std::vector<Canvas*>& out) 
 }
 
 void Canvas::OnEnable() {
+    // The size follows at the first layout: a canvas turned world-space right after it was
+    // added keeps the Transform its builder gave it.
     if (std::find(enabled_.begin(), enabled_.end(), this) == enabled_.end()) enabled_.push_back(this);
-    RefreshSize();
 }
 
 void Canvas::OnDisable() { std::erase(enabled_, this); }

@@ -1,5 +1,6 @@
 #include "UiTestScene.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Sprite.h"
@@ -180,6 +181,41 @@ TEST_F(UiOverlayTest, ShadowDrawsUnderTheTextAndTheOutlineGoesWithIt) {
     EXPECT_EQ(list[1].color, Color(1, 1, 0, 1));
     EXPECT_EQ(list[1].outlineColor, Color(0, 0, 0, 1));
     EXPECT_FLOAT_EQ(list[1].outlineWidth, 2);
+}
+
+TEST_F(UiOverlayTest, WorldSpaceCanvasFollowsTheMainCamera) {
+    GameObject* cam = ui.scene().CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>(); // 12 m above and below the centre: 80 pixels per metre
+    GameObject* label = ui.scene().CreateObject("price");
+    label->transform().SetPosition({2, 3, 0});
+    label->transform().SetLocalScale({0.01f, 0.01f, 1});
+    auto* canvas = label->AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->rectTransform()->sizeDelta = {200, 100};
+    Text* t = label->AddComponent<Text>();
+    t->text = "+5";
+    t->fontSize = 50;
+    const DrawList& list = Frame();
+    ASSERT_EQ(Texts(list), (std::vector<std::string>{"+5"}));
+    const DrawCommand& c = list[list.size() - 1];
+    EXPECT_NEAR(c.pixelSize, 50 * 0.01f * 80, 1e-3f);
+    EXPECT_NEAR(c.box.x, 540 + 160 - 80, 1e-2f);
+    cam->transform().SetPosition({1, 0, -10});
+    EXPECT_NEAR(Frame()[list.size() - 1].box.x, 540 + 80 - 80, 1e-2f);
+}
+
+TEST_F(UiOverlayTest, ADisabledCanvasIsNeitherDrawnNorTouched) {
+    Button* b = ui.MakeButton("b", {0.5f, 0.5f}, {200, 100});
+    int clicks = 0;
+    b->onClick.AddListener([&] { ++clicks; });
+    ui.canvas->SetEnabled(false);
+    EXPECT_TRUE(Frame().empty());
+    ui.Gesture({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 0);
+    ui.canvas->SetEnabled(true);
+    EXPECT_FALSE(Frame().empty());
 }
 
 TEST_F(UiOverlayTest, HiddenAndDisabledGraphicsAreNotDrawn) {
