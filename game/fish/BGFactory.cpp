@@ -102,6 +102,8 @@ engine::GameObject* BGFactory::TakeRow(Layer& layer) {
         if (!row) return nullptr;
     }
     ResetParent(row->transform(), first->parentObject());
+    // A reused row goes to the end, as a new copy would, so the layout puts it below the others.
+    row->transform().SetAsLastSibling();
     row->transform().SetLocalPosition(first->transform().localPosition());
     return row;
 }

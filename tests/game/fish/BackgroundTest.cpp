@@ -1,0 +1,153 @@
+#include "FishFixture.h"
+
+#include "game/data/SkillData.h"
+#include "game/fish/BGFactory.h"
+#include "game/fish/CheckFish.h"
+#include "game/fish/FishMeter.h"
+
+#include "engine/core/Time.h"
+
+#include <string>
+#include <vector>
+
+using namespace game;
+
+namespace {
+
+class BackgroundTest : public fishtest::FishFixture {
+protected:
+    BGFactory& bg() { return *BGFactory::Instance(); }
+    std::vector<std::string> MeterTexts() {
+        std::vector<std::string> texts;
+        for (const engine::Ref<FishMeter>& m : bg().fishMeters) texts.push_back(m->txtMeter->text);
+        return texts;
+    }
+    int RowObjects(int layer) {
+        return static_cast<int>(bg().layers[layer].firstItem->transform().parent()->childCount());
+    }
+};
+
+TEST_F(BackgroundTest, DepthLabelsEveryTenMetresDownToTenBelowTheLine) {
+    struct Case {
+        int level;
+        bool deepBonus;
+        int lastLabel;
+    };
+    // Level 7 is 50 m, level 6 is 45 m (+10 with the bonus: 55 m).
+    for (Case c : {Case{7, false, 60}, Case{6, true, 60}, Case{1, false, 30}}) {
+        SCOPED_TRACE(c.level);
+        SetUp();
+        SkillData::Instance().SetDeeplevel(c.level);
+        SkillData::Instance().isDeepUp = c.deepBonus;
+        Cast();
+        std::vector<std::string> expected;
+        for (int d = 0; d <= c.lastLabel; d += 10) expected.push_back(std::to_string(d) + "m");
+        EXPECT_EQ(MeterTexts(), expected);
+        const int zeroLine = GameData::GameConfig().zeroLine;
+        for (size_t i = 0; i < bg().fishMeters.size(); ++i) {
+            EXPECT_EQ(bg().fishMeters[i]->transform()->position().y, -static_cast<float>(i * 10) - zeroLine);
+            EXPECT_TRUE(bg().fishMeters[i]->gameObject()->activeInHierarchy());
+        }
+        SkillData::Instance().isDeepUp = false;
+        TearDown();
+    }
+}
+
+TEST_F(BackgroundTest, BossHidesTheDepthLabelsUntilItLeaves) {
+    Cast();
+    control().BossShow();
+    EXPECT_FALSE(bg().fishMeterContent->activeSelf());
+    control().BossHide();
+    EXPECT_TRUE(bg().fishMeterContent->activeSelf());
+}
+
+TEST_F(BackgroundTest, ValueLabelShowsThePlainNumberForOneSecond) {
+    bg().SpawnFishCoin({1, -30, 0}, 1234567);
+    ASSERT_EQ(bg().ShowingCoins(), 1);
+    const FishCoin* coin =
+        bg().fishCoinContent->transform().GetChild(0)->gameObject()->GetComponent<FishCoin>();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->txtCoin->text, "1234567");
+    EXPECT_EQ(coin->transform()->position(), (engine::Vector3{1, -30, 0}));
+    harness.StepSeconds(0.9f);
+    EXPECT_TRUE(coin->gameObject()->activeSelf());
+    harness.StepSeconds(0.2f);
+    EXPECT_FALSE(coin->gameObject()->activeSelf());
+    EXPECT_EQ(bg().ShowingCoins(), 0);
+    // The label is reused for the next catch.
+    bg().SpawnFishCoin({0, -10, 0}, 5);
+    EXPECT_EQ(bg().fishCoinContent->transform().childCount(), 1u);
+}
+
+TEST_F(BackgroundTest, RowsGrowOnePerFrameToTheLineEndAndAreReusedNextCast) {
+    SkillData::Instance().SetDeeplevel(8);
+    const float deepest =
+        -static_cast<float>(SkillData::Instance().GetDeep() + GameData::GameConfig().zeroLine);
+    control().StartHook();
+    control().GoFishing();
+    const size_t atOnce = bg().layers[0].active.size();
+    EXPECT_EQ(atOnce, 1u);
+    harness.Step(1);
+    EXPECT_EQ(bg().layers[0].active.size(), atOnce + 1);
+    harness.StepSeconds(1);
+    for (int layer = 0; layer < 3; ++layer) {
+        const auto& rows = bg().layers[layer].active;
+        ASSERT_FALSE(rows.empty());
+        EXPECT_LE(rows.back()->transform().position().y, deepest) << layer;
+        if (rows.size() > 1) {
+            EXPECT_GT(rows[rows.size() - 2]->transform().position().y, deepest) << layer;
+        }
+        EXPECT_FALSE(bg().layers[layer].layout->enabled());
+    }
+    const int made[3] = {RowObjects(0), RowObjects(1), RowObjects(2)};
+    EndRound();
+    for (int layer = 0; layer < 3; ++layer) {
+        EXPECT_TRUE(bg().layers[layer].active.empty());
+        for (const auto& row : bg().layers[layer].inactive) EXPECT_FALSE(row->activeSelf());
+    }
+    EXPECT_TRUE(bg().fishMeters.empty());
+
+    Cast();
+    harness.StepSeconds(1);
+    for (int layer = 0; layer < 3; ++layer) EXPECT_EQ(RowObjects(layer), made[layer]) << layer;
+}
+
+TEST_F(BackgroundTest, SeaAnimationFollowsTheHookOnlyDuringTheCast) {
+    const float total = bg().totalDepth;
+    EXPECT_EQ(total,
+              static_cast<float>(SkillData::Instance().GetMaxDeep() + GameData::GameConfig().zeroLine));
+    Cast();
+    SetHook(0, -total / 4);
+    harness.Step(1);
+    EXPECT_NEAR(bg().progress, 0.25f, 1e-5f);
+    EXPECT_EQ(bg().duckSeaAni->state, "duckSeaAni");
+    EXPECT_NEAR(bg().duckSeaAni->normalizedTime, 0.25f, 1e-5f);
+    control().Rise();
+    control().Sum();
+    SetHook(0, -total / 2);
+    harness.Step(1);
+    EXPECT_NEAR(bg().progress, 0.25f, 1e-5f);
+}
+
+TEST_F(BackgroundTest, BackgroundFishLoopTheirAnimationWhileOnScreen) {
+    engine::GameObject* row = harness.scene().CreateObject("Row");
+    CheckFish* fish = row->AddComponent<CheckFish>();
+    fish->ani = row->AddComponent<TriggerAnimator>();
+    fish->Init();
+    fish->length = 0.95f;
+    // Without a camera nothing counts as on screen: the object is switched off.
+    if (!engine::Camera::main()) {
+        fish->CheckStep();
+        EXPECT_FALSE(row->activeSelf());
+        return;
+    }
+    row->transform().SetPosition(engine::Camera::main()->transform()->position() + engine::Vector3{0, 0, 10});
+    for (int i = 0; i < 30; ++i) fish->CheckStep();
+    EXPECT_LT(fish->length, 0.1f);
+    EXPECT_EQ(fish->ani->state, "beijingyuAni");
+    fish->allowCheck = false;
+    EXPECT_FALSE(fish->CheckStep());
+    EXPECT_FALSE(fish->ani->enabled());
+}
+
+} // namespace
