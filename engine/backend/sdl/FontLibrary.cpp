@@ -45,7 +45,9 @@ FontLibrary::~FontLibrary() {
 }
 
 int FontLibrary::ClampSize(float pixelSize) {
-    return std::clamp(static_cast<int>(std::lround(pixelSize)), kMinSize, kMaxSize);
+    const int step = pixelSize <= 24 ? 1 : pixelSize <= 48 ? 2 : pixelSize <= 96 ? 4 : 8;
+    const int size = static_cast<int>(std::lround(pixelSize / static_cast<float>(step))) * step;
+    return std::clamp(size, kMinSize, kMaxSize);
 }
 
 const FontLibrary::Face* FontLibrary::FindFace(std::string_view name) {
@@ -99,8 +101,10 @@ TTF_Font* FontLibrary::Get(std::string_view name, int pixelSize, int outline, st
 
 Vector2 FontLibrary::Measure(std::string_view text, float pixelSize, std::string_view name) {
     if (text.empty()) return {0, 0};
-    TTF_Font* font = Get(name, ClampSize(pixelSize), 0, text);
+    const int size = ClampSize(pixelSize);
+    TTF_Font* font = Get(name, size, 0, text);
     if (!font) return Renderer::ApproximateTextSize(text, pixelSize);
+    const float scale = pixelSize / static_cast<float>(size);
     float widest = 0;
     int lines = 0;
     std::size_t start = 0;
@@ -115,7 +119,7 @@ Vector2 FontLibrary::Measure(std::string_view text, float pixelSize, std::string
         ++lines;
         start = end + 1;
     }
-    return {widest, static_cast<float>(lines * TTF_FontLineSkip(font))};
+    return {widest * scale, static_cast<float>(lines * TTF_FontLineSkip(font)) * scale};
 }
 
 } // namespace engine

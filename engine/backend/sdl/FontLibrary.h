@@ -35,7 +35,9 @@ public:
     /// line skip); the estimate of Renderer when no face can be opened.
     Vector2 Measure(std::string_view text, float pixelSize, std::string_view name);
 
-    /// Pixel sizes are rounded and kept within these bounds.
+    /// The size a font is opened at for `pixelSize`: whole pixels up to 24, then steps of 2,
+    /// 4 and 8 pixels as sizes grow, within 4..512. A label whose size animates reuses a few
+    /// fonts and textures, drawn scaled to the exact size.
     static int ClampSize(float pixelSize);
 
 private:

@@ -28,7 +28,8 @@ public:
         int width = 0;
         int height = 0;
         int outline = 0;
-        /// Drawn size / rendered size (1 unless the size was outside the fonts' range).
+        /// Drawn size / rendered size (1 unless the size falls between the fonts' steps or
+        /// outside their range).
         float scale = 1;
     };
 

@@ -79,31 +79,35 @@ TEST_F(RendererCachesTest, UnreadableImageIsReportedOnceAndStillShowsItsPlace) {
 
 TEST_F(RendererCachesTest, UnchangedLabelIsRenderedOnce) {
     TextStyle style;
-    style.pixelSize = 18;
     TextCache& labels = surface.drawer().labels();
     struct Step {
         const char* name;
         const char* text;
         Color color;
+        float size;
         bool rendersAgain;
     };
     const Step steps[] = {
-        {"first sight", "1,250", Color::white(), true},
-        {"same label next frame", "1,250", Color::white(), false},
-        {"fading only", "1,250", Color::white().WithAlpha(0.4f), false},
-        {"new colour", "1,250", Color::red(), true},
-        {"new text", "1,300", Color::red(), true},
-        {"back to the first", "1,250", Color::white(), false},
+        {"first sight", "1,250", Color::white(), 18, true},
+        {"same label next frame", "1,250", Color::white(), 18, false},
+        {"fading only", "1,250", Color::white().WithAlpha(0.4f), 18, false},
+        {"new colour", "1,250", Color::red(), 18, true},
+        {"new text", "1,300", Color::red(), 18, true},
+        {"back to the first", "1,250", Color::white(), 18, false},
+        {"large", "1,250", Color::white(), 60, true},
+        {"a pixel larger, drawn scaled", "1,250", Color::white(), 61, false},
+        {"the next size step", "1,250", Color::white(), 63, true},
     };
     for (const Step& s : steps) {
         const long before = labels.misses();
         list.Clear();
         style.color = s.color;
+        style.pixelSize = s.size;
         list.AddText(s.text, style, {32, 32, 0, 0});
         surface.Submit(list);
         EXPECT_EQ(labels.misses() - before, s.rendersAgain ? 1 : 0) << s.name;
     }
-    EXPECT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels.size(), 5u);
 }
 
 TEST_F(RendererCachesTest, LeastRecentlyUsedLabelGoesFirstWhenFull) {
@@ -137,6 +141,8 @@ TEST_F(RendererCachesTest, MeasuringUsesTheRealFaces) {
     EXPECT_FLOAT_EQ(two.y, wide.y * 2);
     EXPECT_GT(r.MeasureText("开始", 20).x, 30);
     EXPECT_EQ(r.MeasureText("", 20), Vector2(0, 0));
+    // Between font steps the measure follows the asked size.
+    EXPECT_NEAR(r.MeasureText("WWWW", 61).x / r.MeasureText("WWWW", 60).x, 61.0f / 60.0f, 1e-3f);
 }
 
 TEST_F(RendererCachesTest, TrianglesComeInOneBatchPerRunOfATexture) {
