@@ -17,7 +17,7 @@ class RenderComponent;
 /// active renderers (sorting layer, sorting order, then the order they were made), fills the
 /// draw list, lets the overlays (the UI) append their screen-space commands, and hands the
 /// list to the installed Renderer. Reuses its buffers: a steady frame allocates nothing.
-/// Not owned by the scene: it must outlive its attachment (the destructor detaches).
+/// Not owned by the scene: detach it (or destroy it, which detaches) before its scene goes.
 class RenderWorld final : public FrameSystem {
 public:
     RenderWorld();
