@@ -18,8 +18,11 @@ public:
     /// Pixels the pointer must move before a drag begins.
     float dragThreshold = 10;
 
+    /// The pointer went down at `screen` (pixels); the widget under it gets the press.
     void Down(Scene& scene, Vector2 screen);
+    /// The pointer moved (held or hovering).
     void Move(Scene& scene, Vector2 screen);
+    /// The pointer was lifted: release, click when over the pressed widget, end of a drag.
     void Up(Scene& scene, Vector2 screen);
     /// Ends a press and drag without a click (the pointer system is going away).
     void Cancel();

@@ -7,6 +7,7 @@
 
 namespace engine::RectMath {
 
+/// The lower-left corner, the upper-right corner and the size of a rectangle.
 inline constexpr Vector2 Min(const Rect& r) { return {r.x, r.y}; }
 inline constexpr Vector2 Max(const Rect& r) { return {r.xMax(), r.yMax()}; }
 inline constexpr Vector2 Size(const Rect& r) { return {r.width, r.height}; }

@@ -16,6 +16,7 @@ public:
         Vector2 uv[4];
     };
 
+    /// Drops the quads, keeping the memory.
     void Clear() { quads_.clear(); }
     void AddQuad(const Quad& q) { quads_.push_back(q); }
     /// An upright rectangle from `lo` to `hi` showing the sprite part `uvLo`..`uvHi`.
@@ -23,9 +24,11 @@ public:
         quads_.push_back(
             {{lo, {hi.x, lo.y}, hi, {lo.x, hi.y}}, {uvLo, {uvHi.x, uvLo.y}, uvHi, {uvLo.x, uvHi.y}}});
     }
+    /// A triangle a, b, c with its texture coordinates.
     void AddTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 uva, Vector2 uvb, Vector2 uvc) {
         quads_.push_back({{a, b, c, c}, {uva, uvb, uvc, uvc}});
     }
+    /// The quads in the order they were added (the drawing order).
     const std::vector<Quad>& quads() const { return quads_; }
     /// Total area covered (triangles count once), in square canvas units.
     float Area() const;
