@@ -7,5 +7,7 @@ void GuideManager::ShowUpgradeLength() {}
 void GuideManager::ShowUpgradeStrength() {}
 void GuideManager::ShowUpgradeEarning() {}
 void GuideManager::ShowClickCash() {}
+void GuideManager::ShowSwipeToCollect() {}
+void GuideManager::ShowBottleGuide() {}
 
 } // namespace game

@@ -1,0 +1,227 @@
+#include "game/hook/Hook.h"
+
+#include "game/core/MainControl.h"
+#include "game/data/GameData.h"
+#include "game/data/GuideData.h"
+#include "game/data/SkillData.h"
+#include "game/economy/BoxManager.h"
+#include "game/fish/CatchedFishes.h"
+#include "game/ui/screens/GuideManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace game {
+
+namespace {
+
+const GameConfig& Config() { return GameData::GameConfig(); }
+
+int64_t LineLength() { return SkillData::Instance().GetDeep(); }
+
+int NormalCount() {
+    CatchedFishes* haul = CatchedFishes::Existing();
+    return haul ? haul->GetNormalCount() : 0;
+}
+
+bool InState(GameState state) { return MainControl::Instance().gameState() == state; }
+
+engine::Vector3 PointerWorld() {
+    engine::Vector2 screen = engine::Input::mousePosition();
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {screen.x, screen.y, 0};
+    return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+}
+
+} // namespace
+
+void Hook::Awake() { HookTransform = transform(); }
+
+void Hook::OnDestroy() {
+    if (HookTransform == transform()) HookTransform = nullptr;
+}
+
+void Hook::MoveY(float dy) {
+    engine::Vector3 p = transform()->position();
+    p.y += dy;
+    transform()->SetPosition(p);
+}
+
+void Hook::Idle() {
+    if (engine::SpriteRenderer* render = hookRender.get()) render->SetEnabled(false);
+    if (engine::ParticleEmitter* effect = dropEffect.get()) effect->gameObject()->SetActive(false);
+}
+
+void Hook::GoFishing() {
+    if (engine::GameObject* mask = hookMask.get()) mask->SetActive(true);
+    if (engine::SpriteRenderer* render = hookRender.get()) {
+        render->SetEnabled(true);
+        render->sprite = MainControl::Instance().AllGold ? hookGold : hookNormal;
+    }
+    originPos = transform()->position();
+    if (engine::ParticleEmitter* effect = dropEffect.get()) {
+        effect->gameObject()->SetActive(true);
+        effect->Play();
+    }
+    StartRoutine(Descent());
+}
+
+engine::Routine Hook::Descent() {
+    const GameConfig& config = Config();
+    const int64_t constantSpeedDepth = config.zeroLine + LineLength() - config.slopDropLength;
+    MoveY(-config.dropSpeed * engine::Time::deltaTime);
+    co_await engine::EndOfFrame{};
+
+    while (std::fabs(transform()->position().y) < static_cast<double>(constantSpeedDepth)) {
+        MoveY(-config.dropSpeed * engine::Time::deltaTime);
+        co_await engine::EndOfFrame{};
+    }
+    float slowSpeed = config.dropSpeed;
+    const int64_t endDepth = config.zeroLine + LineLength();
+    MoveY(-slowSpeed * engine::Time::deltaTime);
+    co_await engine::EndOfFrame{};
+
+    for (;;) {
+        slowSpeed =
+            std::max(config.dropMinSpeed, slowSpeed - config.dropAcceleration * engine::Time::deltaTime);
+        const double depth = std::fabs(transform()->position().y);
+        if (depth > static_cast<double>(endDepth - 1) && !closedEmission) {
+            closedEmission = true;
+            if (engine::ParticleEmitter* effect = dropEffect.get()) effect->Stop();
+        }
+        if (depth >= static_cast<double>(endDepth)) {
+            engine::Vector3 p = transform()->position();
+            p.y = static_cast<float>(-config.zeroLine - LineLength());
+            transform()->SetPosition(p);
+            MainControl::Instance().Bottom();
+            co_return;
+        }
+        MoveY(-slowSpeed * engine::Time::deltaTime);
+        co_await engine::EndOfFrame{};
+    }
+}
+
+void Hook::Bottom() {
+    closedEmission = false;
+    if (!GuideData::IsGuidedCatchFish()) {
+        GuideData::IsGuidedCatchFish(true);
+        engine::Time::timeScale = 0;
+        GuideManager::Instance()->ShowSwipeToCollect();
+    } else if (BoxManager* box = BoxManager::Instance(); box && box->FirstShowCash) {
+        engine::Time::timeScale = 0;
+        GuideData::IsGuidedCatchBottle(true);
+        GuideManager::Instance()->ShowBottleGuide();
+    } else {
+        StartRoutine(BottomWait());
+    }
+}
+
+engine::Routine Hook::BottomWait() {
+    co_await engine::Seconds{Config().bottomWaitSeconds};
+    MainControl::Instance().Fishing();
+}
+
+void Hook::Fishing() {
+    StopAllRoutines();
+    StartRoutine(CatchingClimb());
+}
+
+engine::Routine Hook::CatchingClimb() {
+    const float speed = Config().fishingSpeed;
+    const float zeroY = -static_cast<float>(Config().zeroLine);
+    for (;;) {
+        const bool creazy = InState(GameState::Creazy);
+        if ((NormalCount() < SkillData::Instance().GetFish() || creazy) &&
+            transform()->position().y < zeroY) {
+            MoveY(speed * engine::Time::deltaTime);
+            co_await engine::EndOfFrame{};
+            continue;
+        }
+        if (creazy) MainControl::Instance().ExitCreazy();
+        MainControl::Instance().Rise();
+        co_return;
+    }
+}
+
+void Hook::BossShow() {
+    StopAllRoutines();
+    StartRoutine(Centring());
+}
+
+engine::Routine Hook::Centring() {
+    for (;;) {
+        engine::Vector3 p = transform()->position();
+        if (std::fabs(p.x) <= 0.1f) break;
+        p.x += p.x * engine::Time::deltaTime * -2.5f;
+        transform()->SetPosition(p);
+        co_await engine::EndOfFrame{};
+    }
+    // Upright: in the plane of the game that is no turn at all.
+    transform()->SetRotation(engine::Quaternion::identity());
+}
+
+void Hook::Rise() { StartRoutine(RiseUp()); }
+
+engine::Routine Hook::RiseUp() {
+    const GameConfig& config = Config();
+    const engine::Vector3 normalOffset = (originPos - transform()->position()).normalized();
+    float speed = config.fishingSpeed;
+    while (transform()->position().y < originPos.y) {
+        // Not clamped: the last increment may carry the speed past riseSpeed.
+        if (speed < config.riseSpeed) speed += config.riseAcceleration * engine::Time::deltaTime;
+        transform()->SetPosition(transform()->position() + normalOffset * (speed * engine::Time::deltaTime));
+        co_await engine::EndOfFrame{};
+    }
+    transform()->SetPosition(originPos);
+    MainControl::Instance().Sum();
+}
+
+void Hook::Sum() {
+    if (engine::GameObject* mask = hookMask.get()) mask->SetActive(false);
+    if (engine::SpriteRenderer* render = hookRender.get()) render->SetEnabled(false);
+}
+
+void Hook::Update() {
+    switch (MainControl::Instance().gameState()) {
+    case GameState::GoFishing:
+    case GameState::Bottom:
+    case GameState::Fishing:
+    case GameState::Creazy:
+        Steer();
+        break;
+    default:
+        break;
+    }
+}
+
+void Hook::Steer() {
+    if (engine::Input::GetMouseButtonDown(0)) {
+        isMouseDown = true;
+        lastMousePos = PointerWorld();
+    }
+    if (engine::Input::GetMouseButton(0)) {
+        if (!isMouseDown) {
+            isMouseDown = true;
+            lastMousePos = PointerWorld();
+        }
+        const engine::Vector3 world = PointerWorld();
+        const float deltaX = world.x - lastMousePos.x;
+        lastMousePos = world;
+        engine::Vector3 p = transform()->position();
+        p.x = std::max(GameData::MinScreenX(),
+                       std::min(GameData::MaxScreenX(), p.x + deltaX * Config().sensitivity));
+        transform()->SetPosition(p);
+    }
+    if (engine::Input::GetMouseButtonUp(0)) isMouseDown = false;
+}
+
+} // namespace game
