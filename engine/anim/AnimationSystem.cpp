@@ -1,0 +1,38 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+
+template <class T> bool InScene(const T* c, const Scene& scene) {
+    return c->gameObject() && &c->gameObject()->scene() == &scene && c->isActiveAndEnabled();
+}
+
+} // namespace
+
+void AnimationSystem::RunPhase(Scene& scene, FramePhase phase) {
+    if (phase == FramePhase::Animation) Step(scene, Time::deltaTime, Time::unscaledDeltaTime);
+}
+
+void AnimationSystem::Step(Scene& scene, float scaledDt, float unscaledDt) {
+    // Index loops over the count at the start: notices may create more (they start next
+    // frame); nothing is removed before the end of the frame.
+    const std::size_t skeletons = SkeletonAnimation::All().size();
+    for (std::size_t i = 0; i < skeletons && i < SkeletonAnimation::All().size(); ++i) {
+        SkeletonAnimation* s = SkeletonAnimation::All()[i];
+        if (InScene(s, scene)) s->Advance(scaledDt);
+    }
+    const std::size_t animators = Animator::All().size();
+    for (std::size_t i = 0; i < animators && i < Animator::All().size(); ++i) {
+        Animator* a = Animator::All()[i];
+        if (InScene(a, scene))
+            a->Advance(a->updateMode == Animator::UpdateMode::UnscaledTime ? unscaledDt : scaledDt);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/anim/Skeleton.h"
+
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+
+#include <cmath>
+
+namespace engine {
+
+Vector3 Bone::GetWorldPosition(const Transform& skeletonTransform) const {
+    return skeletonTransform.TransformPoint({worldX, worldY, 0});
+}
+
+Skeleton::Skeleton(const SkeletonData& data) : data_(&data) {
+    bones_.resize(data.bones().size());
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        bones_[i].data = &data.bones()[i];
+        bones_[i].parent = data.bones()[i].parent;
+    }
+    slots_.resize(data.slots().size());
+    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].data = &data.slots()[i];
+    SetToSetupPose();
+    UpdateWorldTransform();
+}
+
+Bone* Skeleton::FindBone(std::string_view name) {
+    const int i = data_->FindBone(name);
+    return i >= 0 ? &bones_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+const Bone* Skeleton::FindBone(std::string_view name) const {
+    const int i = data_->FindBone(name);
+    return i >= 0 ? &bones_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+Slot* Skeleton::FindSlot(std::string_view name) {
+    const int i = data_->FindSlot(name);
+    return i >= 0 ? &slots_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+bool Skeleton::SetSkin(std::string_view name) {
+    const int skin = data_->FindSkin(name);
+    if (skin < 0) return false;
+    skin_ = skin;
+    // The slots keep their attachment names; the new skin decides the pictures.
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        SetAttachment(static_cast<int>(i), slots_[i].attachmentName);
+    return true;
+}
+
+const std::string& Skeleton::skinName() const { return data_->skins()[static_cast<std::size_t>(skin_)].name; }
+
+void Skeleton::SetToSetupPose() {
+    for (Bone& bone : bones_) {
+        const BoneData& d = *bone.data;
+        bone.x = d.x;
+        bone.y = d.y;
+        bone.rotation = d.rotation;
+        bone.scaleX = d.scaleX;
+        bone.scaleY = d.scaleY;
+    }
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        slots_[i].color = slots_[i].data->color;
+        SetAttachment(static_cast<int>(i), slots_[i].data->attachment);
+    }
+}
+
+void Skeleton::SetAttachment(int slot, int nameIndex) {
+    Slot& s = slots_[static_cast<std::size_t>(slot)];
+    s.attachmentName = nameIndex;
+    s.attachment = nameIndex >= 0 ? data_->GetAttachment(skin_, slot, nameIndex) : nullptr;
+}
+
+void Skeleton::UpdateWorldTransform() {
+    for (Bone& bone : bones_) {
+        const float r = bone.rotation * Mathf::Deg2Rad;
+        const float cs = std::cos(r);
+        const float sn = std::sin(r);
+        // Local matrix T(x, y) · R · S.
+        const float la = cs * bone.scaleX, lb = -sn * bone.scaleY;
+        const float lc = sn * bone.scaleX, ld = cs * bone.scaleY;
+        if (bone.parent < 0) {
+            bone.a = la;
+            bone.b = lb;
+            bone.c = lc;
+            bone.d = ld;
+            bone.worldX = bone.x;
+            bone.worldY = bone.y;
+            continue;
+        }
+        const Bone& p = bones_[static_cast<std::size_t>(bone.parent)];
+        bone.a = p.a * la + p.b * lc;
+        bone.b = p.a * lb + p.b * ld;
+        bone.c = p.c * la + p.d * lc;
+        bone.d = p.c * lb + p.d * ld;
+        bone.worldX = p.a * bone.x + p.b * bone.y + p.worldX;
+        bone.worldY = p.c * bone.x + p.d * bone.y + p.worldY;
+    }
+}
+
+} // namespace engine
