@@ -16,7 +16,11 @@ Color Col(const nlohmann::json& j, const char* key, const Color& fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
     if (!it->is_string()) throw std::runtime_error(std::string("'") + key + "' must be a colour text");
-    return Color::Hex(it->get<std::string>());
+    try {
+        return Color::Hex(it->get<std::string>());
+    } catch (const std::invalid_argument& e) {
+        throw std::runtime_error(std::string("'") + key + "': " + e.what());
+    }
 }
 
 std::string Str(const nlohmann::json& j, const char* key, const std::string& fallback) {

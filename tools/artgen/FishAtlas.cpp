@@ -4,14 +4,20 @@
 #include "tools/artgen/FishPainter.h"
 #include "tools/artgen/Render.h"
 
+#include <stdexcept>
+
 namespace artgen {
 
 namespace {
 
 Rendered RenderSpecies(const std::string& name, const nlohmann::json& d, Tone tone) {
     double half = Num(d, "length", 2.0) * Num(d, "canvas", 0.8);
-    return RenderWorld(
-        name, [&](Pen& pen) { PaintCreature(pen, d); }, kWorldPixelsPerUnit, half, half, tone, kWorldOutline);
+    try {
+        return RenderWorld(
+            name, [&](Pen& pen) { PaintCreature(pen, d); }, kWorldPixelsPerUnit, half, half, tone, kWorldOutline);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("'" + name + "': " + e.what());
+    }
 }
 
 } // namespace

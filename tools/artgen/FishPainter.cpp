@@ -44,6 +44,15 @@ void PaintMouth(Pen& pen, const FishBody& b, const nlohmann::json& mouth, const 
 } // namespace
 
 void PaintFish(Pen& pen, const nlohmann::json& d) {
+    // A misspelt pattern or extra would silently vanish from the picture; stop instead.
+    for (const char* key : {"patterns", "extras"}) {
+        if (!d.contains(key)) continue;
+        for (const auto& item : d.at(key)) {
+            std::string type = Str(item, "type", "");
+            bool known = std::string(key) == "patterns" ? IsKnownPattern(type) : IsKnownExtra(type);
+            if (!known) throw std::runtime_error(std::string("unknown ") + key + " type '" + type + "'");
+        }
+    }
     double length = Num(d, "length", 2.0);
     Saved saved(pen.cr);
     cairo_scale(pen.cr, length, length);

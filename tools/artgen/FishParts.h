@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 namespace artgen {
 
 /// Colours shared by every part of one fish.
@@ -29,5 +31,10 @@ void PaintPatterns(Pen& pen, const FishBody& body, const nlohmann::json& pattern
 void PaintExtrasBehind(Pen& pen, const FishBody& body, const nlohmann::json& extras, const FishColors& c);
 /// Extras drawn over the body (jaw, teeth, lure, barbel, beak, spikes, hammer).
 void PaintExtrasFront(Pen& pen, const FishBody& body, const nlohmann::json& extras, const FishColors& c);
+
+/// Whether `type` names a pattern the painter knows.
+bool IsKnownPattern(const std::string& type);
+/// Whether `type` names an extra the painter knows (behind or in front of the body).
+bool IsKnownExtra(const std::string& type);
 
 } // namespace artgen

@@ -13,7 +13,7 @@ namespace artgen {
 /// from the generated art of sea `map`: sky, backdrop, decoration rows, background fish, some of
 /// the sea's species, the angler in boat `boatSkin`, the line, the hook and depth plates. Used to
 /// judge the art in place; it is not the game's renderer.
-Canvas MockScene(const ArtInputs& in, const std::vector<Atlas>& atlases, const std::vector<SkeletonFile>& skeletons,
-                 int map, const std::string& boatSkin);
+Canvas MockScene(const ArtInputs& in, const std::vector<Atlas>& atlases,
+                 const std::vector<SkeletonFile>& skeletons, int map, const std::string& boatSkin);
 
 } // namespace artgen

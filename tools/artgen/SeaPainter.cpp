@@ -3,6 +3,7 @@
 #include "tools/artgen/Desc.h"
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <stdexcept>
 
@@ -34,114 +35,163 @@ void Branch(Pen& pen, Point at, double angle, double len, int depth, std::mt1993
 
 } // namespace
 
-void PaintSeaProp(Pen& pen, const std::string& prop, const Color& c, double s, bool far) {
-    std::mt19937 rng(static_cast<unsigned>(s * 1000) + static_cast<unsigned>(prop.size()));
-    if (prop == "coral") {
-        Branch(pen, {0, 0}, M_PI / 2, s * 0.36, 3, rng);
-        double w = s * 0.12 * pen.PixelsPerUnit();
-        if (!far) pen.Stroke(kInk.WithAlpha(0.8), w + 2 * pen.outline);
-        pen.Stroke(ToneFill(c, Tone::Normal), w);
-        pen.Done();
-    } else if (prop == "rock") {
-        std::uniform_real_distribution<double> u(0.8, 1.1);
-        std::vector<Point> p;
-        for (int i = 0; i <= 8; ++i) {
-            double a = M_PI * i / 8;
-            p.push_back({std::cos(a) * s * 0.75 * u(rng), std::sin(a) * s * u(rng)});
+namespace {
+
+// One painter per kind of decoration.
+using PropFn = void (*)(Pen&, const std::string&, const Color&, double, bool, std::mt19937&);
+
+void PropCoral([[maybe_unused]] Pen& pen, [[maybe_unused]] const std::string& prop,
+               [[maybe_unused]] const Color& c, [[maybe_unused]] double s, [[maybe_unused]] bool far,
+               [[maybe_unused]] std::mt19937& rng) {
+    Branch(pen, {0, 0}, M_PI / 2, s * 0.36, 3, rng);
+    double w = s * 0.12 * pen.PixelsPerUnit();
+    if (!far) pen.Stroke(kInk.WithAlpha(0.8), w + 2 * pen.outline);
+    pen.Stroke(ToneFill(c, Tone::Normal), w);
+    pen.Done();
+}
+
+void PropRock([[maybe_unused]] Pen& pen, [[maybe_unused]] const std::string& prop,
+              [[maybe_unused]] const Color& c, [[maybe_unused]] double s, [[maybe_unused]] bool far,
+              [[maybe_unused]] std::mt19937& rng) {
+    std::uniform_real_distribution<double> u(0.8, 1.1);
+    std::vector<Point> p;
+    for (int i = 0; i <= 8; ++i) {
+        double a = M_PI * i / 8;
+        p.push_back({std::cos(a) * s * 0.75 * u(rng), std::sin(a) * s * u(rng)});
+    }
+    pen.Smooth(p, true, 0.8);
+    Finish(pen, c, far, s);
+}
+
+void PropKelp([[maybe_unused]] Pen& pen, [[maybe_unused]] const std::string& prop,
+              [[maybe_unused]] const Color& c, [[maybe_unused]] double s, [[maybe_unused]] bool far,
+              [[maybe_unused]] std::mt19937& rng) {
+    int blades = prop == "kelp" ? 2 : 4;
+    for (int b = 0; b < blades; ++b) {
+        double x0 = (b - (blades - 1) / 2.0) * s * 0.08;
+        double h = s * (prop == "kelp" ? 1.0 - b * 0.15 : 0.45 + 0.12 * b);
+        double w = s * (prop == "kelp" ? 0.07 : 0.03);
+        std::vector<Point> left, right;
+        for (int i = 0; i <= 12; ++i) {
+            double t = i / 12.0, y = t * h;
+            double x = x0 + std::sin(t * 5 + b) * s * 0.07;
+            double ww = w * (1 - t * 0.6);
+            left.push_back({x - ww, y});
+            right.push_back({x + ww, y});
         }
-        pen.Smooth(p, true, 0.8);
-        Finish(pen, c, far, s);
-    } else if (prop == "kelp" || prop == "seagrass") {
-        int blades = prop == "kelp" ? 2 : 4;
-        for (int b = 0; b < blades; ++b) {
-            double x0 = (b - (blades - 1) / 2.0) * s * 0.08;
-            double h = s * (prop == "kelp" ? 1.0 - b * 0.15 : 0.45 + 0.12 * b);
-            double w = s * (prop == "kelp" ? 0.07 : 0.03);
-            std::vector<Point> left, right;
-            for (int i = 0; i <= 12; ++i) {
-                double t = i / 12.0, y = t * h;
-                double x = x0 + std::sin(t * 5 + b) * s * 0.07;
-                double ww = w * (1 - t * 0.6);
-                left.push_back({x - ww, y});
-                right.push_back({x + ww, y});
-            }
-            cairo_move_to(pen.cr, left[0].x, left[0].y);
-            for (const Point& p : left) cairo_line_to(pen.cr, p.x, p.y);
-            for (size_t i = right.size(); i-- > 0;) cairo_line_to(pen.cr, right[i].x, right[i].y);
-            cairo_close_path(pen.cr);
-        }
-        Finish(pen, c, far, s);
-    } else if (prop == "anemone") {
-        for (int i = 0; i < 9; ++i) {
-            double a = M_PI * (0.15 + 0.7 * i / 8);
-            cairo_move_to(pen.cr, 0, s * 0.3);
-            cairo_curve_to(pen.cr, std::cos(a) * s * 0.3, s * 0.4 + std::sin(a) * s * 0.2,
-                           std::cos(a) * s * 0.5, s * 0.3 + std::sin(a) * s * 0.6, std::cos(a) * s * 0.45,
-                           s * 0.3 + std::sin(a) * s * 0.7);
-        }
-        double w = s * 0.07 * pen.PixelsPerUnit();
-        if (!far) pen.Stroke(kInk.WithAlpha(0.8), w + 2 * pen.outline);
-        pen.Stroke(c.Lighter(0.2), w);
-        pen.Done();
-        pen.RoundedRect(-s * 0.16, 0, s * 0.32, s * 0.34, s * 0.1);
-        Finish(pen, c.Darker(0.1), far, s * 0.34);
-    } else if (prop == "shell") {
-        cairo_move_to(pen.cr, -s * 0.5, 0);
-        cairo_curve_to(pen.cr, -s * 0.5, s * 0.9, s * 0.5, s * 0.9, s * 0.5, 0);
+        cairo_move_to(pen.cr, left[0].x, left[0].y);
+        for (const Point& p : left) cairo_line_to(pen.cr, p.x, p.y);
+        for (size_t i = right.size(); i-- > 0;) cairo_line_to(pen.cr, right[i].x, right[i].y);
         cairo_close_path(pen.cr);
-        Finish(pen, c, far, s);
-        if (!far) {
-            for (int i = -2; i <= 2; ++i) {
-                cairo_move_to(pen.cr, 0, 0.02);
-                cairo_line_to(pen.cr, i * s * 0.17, s * 0.6 - std::abs(i) * s * 0.12);
-            }
-            pen.Stroke(kInk.WithAlpha(0.5), pen.outline * 0.7);
-            pen.Done();
+    }
+    Finish(pen, c, far, s);
+}
+
+void PropAnemone([[maybe_unused]] Pen& pen, [[maybe_unused]] const std::string& prop,
+                 [[maybe_unused]] const Color& c, [[maybe_unused]] double s, [[maybe_unused]] bool far,
+                 [[maybe_unused]] std::mt19937& rng) {
+    for (int i = 0; i < 9; ++i) {
+        double a = M_PI * (0.15 + 0.7 * i / 8);
+        cairo_move_to(pen.cr, 0, s * 0.3);
+        cairo_curve_to(pen.cr, std::cos(a) * s * 0.3, s * 0.4 + std::sin(a) * s * 0.2, std::cos(a) * s * 0.5,
+                       s * 0.3 + std::sin(a) * s * 0.6, std::cos(a) * s * 0.45,
+                       s * 0.3 + std::sin(a) * s * 0.7);
+    }
+    double w = s * 0.07 * pen.PixelsPerUnit();
+    if (!far) pen.Stroke(kInk.WithAlpha(0.8), w + 2 * pen.outline);
+    pen.Stroke(c.Lighter(0.2), w);
+    pen.Done();
+    pen.RoundedRect(-s * 0.16, 0, s * 0.32, s * 0.34, s * 0.1);
+    Finish(pen, c.Darker(0.1), far, s * 0.34);
+}
+
+void PropShell([[maybe_unused]] Pen& pen, [[maybe_unused]] const std::string& prop,
+               [[maybe_unused]] const Color& c, [[maybe_unused]] double s, [[maybe_unused]] bool far,
+               [[maybe_unused]] std::mt19937& rng) {
+    cairo_move_to(pen.cr, -s * 0.5, 0);
+    cairo_curve_to(pen.cr, -s * 0.5, s * 0.9, s * 0.5, s * 0.9, s * 0.5, 0);
+    cairo_close_path(pen.cr);
+    Finish(pen, c, far, s);
+    if (!far) {
+        for (int i = -2; i <= 2; ++i) {
+            cairo_move_to(pen.cr, 0, 0.02);
+            cairo_line_to(pen.cr, i * s * 0.17, s * 0.6 - std::abs(i) * s * 0.12);
         }
-    } else if (prop == "starfish") {
-        pen.Star(0, s * 0.45, s * 0.5, s * 0.22, 5, 0);
-        Finish(pen, c, far, s);
-    } else if (prop == "vent") {
-        pen.Polygon({{-s * 0.3, 0}, {-s * 0.12, s}, {s * 0.12, s}, {s * 0.3, 0}});
-        Finish(pen, c, far, s);
-        for (int i = 0; i < 4; ++i) {
-            double r = s * (0.14 + i * 0.06);
-            pen.Ellipse(std::sin(i * 1.3) * s * 0.1, s * (1.15 + i * 0.22), r, r * 0.8);
-        }
-        pen.Fill(far ? c.WithAlpha(0.5) : Color::Hex("#4a4a5a80"));
+        pen.Stroke(kInk.WithAlpha(0.5), pen.outline * 0.7);
         pen.Done();
-    } else if (prop == "crystal" || prop == "glowweed") {
-        bool crystal = prop == "crystal";
-        pen.Ellipse(0, s * 0.45, s * 0.7, s * 0.6);
-        pen.FillRadial(c.WithAlpha(far ? 0.25 : 0.45), c.WithAlpha(0), {0, s * 0.45}, s * 0.7);
+    }
+}
+
+void PropStarfish([[maybe_unused]] Pen& pen, [[maybe_unused]] const std::string& prop,
+                  [[maybe_unused]] const Color& c, [[maybe_unused]] double s, [[maybe_unused]] bool far,
+                  [[maybe_unused]] std::mt19937& rng) {
+    pen.Star(0, s * 0.45, s * 0.5, s * 0.22, 5, 0);
+    Finish(pen, c, far, s);
+}
+
+void PropVent([[maybe_unused]] Pen& pen, [[maybe_unused]] const std::string& prop,
+              [[maybe_unused]] const Color& c, [[maybe_unused]] double s, [[maybe_unused]] bool far,
+              [[maybe_unused]] std::mt19937& rng) {
+    pen.Polygon({{-s * 0.3, 0}, {-s * 0.12, s}, {s * 0.12, s}, {s * 0.3, 0}});
+    Finish(pen, c, far, s);
+    for (int i = 0; i < 4; ++i) {
+        double r = s * (0.14 + i * 0.06);
+        pen.Ellipse(std::sin(i * 1.3) * s * 0.1, s * (1.15 + i * 0.22), r, r * 0.8);
+    }
+    pen.Fill(far ? c.WithAlpha(0.5) : Color::Hex("#4a4a5a80"));
+    pen.Done();
+}
+
+void PropCrystal([[maybe_unused]] Pen& pen, [[maybe_unused]] const std::string& prop,
+                 [[maybe_unused]] const Color& c, [[maybe_unused]] double s, [[maybe_unused]] bool far,
+                 [[maybe_unused]] std::mt19937& rng) {
+    bool crystal = prop == "crystal";
+    pen.Ellipse(0, s * 0.45, s * 0.7, s * 0.6);
+    pen.FillRadial(c.WithAlpha(far ? 0.25 : 0.45), c.WithAlpha(0), {0, s * 0.45}, s * 0.7);
+    pen.Done();
+    for (int i = 0; i < 3; ++i) {
+        double x = (i - 1) * s * 0.2, h = s * (0.9 - std::abs(i - 1) * 0.3);
+        if (crystal) {
+            pen.Polygon({{x - s * 0.08, 0},
+                         {x - s * 0.1, h * 0.75},
+                         {x, h},
+                         {x + s * 0.1, h * 0.75},
+                         {x + s * 0.08, 0}});
+        } else {
+            cairo_move_to(pen.cr, x, 0);
+            cairo_curve_to(pen.cr, x + s * 0.1, h * 0.4, x - s * 0.1, h * 0.7, x, h);
+        }
+    }
+    if (crystal) {
+        Finish(pen, c, far, s);
+    } else {
+        pen.Stroke(c.Lighter(0.4), s * 0.05 * pen.PixelsPerUnit());
         pen.Done();
         for (int i = 0; i < 3; ++i) {
-            double x = (i - 1) * s * 0.2, h = s * (0.9 - std::abs(i - 1) * 0.3);
-            if (crystal) {
-                pen.Polygon({{x - s * 0.08, 0},
-                             {x - s * 0.1, h * 0.75},
-                             {x, h},
-                             {x + s * 0.1, h * 0.75},
-                             {x + s * 0.08, 0}});
-            } else {
-                cairo_move_to(pen.cr, x, 0);
-                cairo_curve_to(pen.cr, x + s * 0.1, h * 0.4, x - s * 0.1, h * 0.7, x, h);
-            }
+            pen.Ellipse((i - 1) * s * 0.2, s * (0.9 - std::abs(i - 1) * 0.3), s * 0.06, s * 0.06);
         }
-        if (crystal) {
-            Finish(pen, c, far, s);
-        } else {
-            pen.Stroke(c.Lighter(0.4), s * 0.05 * pen.PixelsPerUnit());
-            pen.Done();
-            for (int i = 0; i < 3; ++i) {
-                pen.Ellipse((i - 1) * s * 0.2, s * (0.9 - std::abs(i - 1) * 0.3), s * 0.06, s * 0.06);
-            }
-            pen.Fill(Color::Hex("#ffffff"));
-            pen.Done();
-        }
-    } else {
-        throw std::runtime_error("unknown sea prop '" + prop + "'");
+        pen.Fill(Color::Hex("#ffffff"));
+        pen.Done();
     }
+}
+
+const std::map<std::string, PropFn>& Prop() {
+    static const std::map<std::string, PropFn> table{
+        {"coral", PropCoral},       {"rock", PropRock},       {"kelp", PropKelp},
+        {"seagrass", PropKelp},     {"anemone", PropAnemone}, {"shell", PropShell},
+        {"starfish", PropStarfish}, {"vent", PropVent},       {"crystal", PropCrystal},
+        {"glowweed", PropCrystal},
+    };
+    return table;
+}
+
+} // namespace
+
+void PaintSeaProp(Pen& pen, const std::string& prop, const Color& c, double s, bool far) {
+    std::mt19937 rng(static_cast<unsigned>(s * 1000) + static_cast<unsigned>(prop.size()));
+    auto it = Prop().find(prop);
+    if (it == Prop().end()) throw std::runtime_error("unknown sea prop '" + prop + "'");
+    it->second(pen, prop, c, s, far, rng);
 }
 
 void PaintSeaRow(Pen& pen, const nlohmann::json& sea, int layer, int variant) {
