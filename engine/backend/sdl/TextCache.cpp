@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/TextCache.h"
 
 #include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/TextureCache.h"
 
 #include <SDL_ttf.h>
 
@@ -142,6 +143,7 @@ bool TextCache::Render(const DrawCommand& c, std::string_view text, std::string_
     SDL_FreeSurface(surface);
     if (!out.texture) return false;
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(out.texture, TextureCache::ScaleModeFor(renderer_));
     return true;
 }
 

@@ -21,6 +21,13 @@ SDL_Surface* ToRgba(SDL_Surface* surface) {
 
 TextureCache::~TextureCache() { Clear(); }
 
+SDL_ScaleMode TextureCache::ScaleModeFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
 void TextureCache::Clear() {
     for (Entry& e : entries_) {
         if (e.texture) SDL_DestroyTexture(e.texture);
@@ -51,6 +58,7 @@ TextureCache::Entry* TextureCache::Load(TextureId id) {
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (e.texture) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, scaleMode_);
         // The silhouette is made now, while the pixels are at hand: white with the image's alpha.
         SDL_LockSurface(surface);
         for (int y = 0; y < surface->h; ++y) {
@@ -62,7 +70,10 @@ TextureCache::Entry* TextureCache::Load(TextureId id) {
         }
         SDL_UnlockSurface(surface);
         e.silhouette = SDL_CreateTextureFromSurface(renderer_, surface);
-        if (e.silhouette) SDL_SetTextureBlendMode(e.silhouette, SDL_BLENDMODE_ADD);
+        if (e.silhouette) {
+            SDL_SetTextureBlendMode(e.silhouette, SDL_BLENDMODE_ADD);
+            SDL_SetTextureScaleMode(e.silhouette, scaleMode_);
+        }
     } else {
         Log::Error("Texture " + info->path + " could not be made: " + SDL_GetError());
         e.failed = true;

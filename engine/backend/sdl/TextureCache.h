@@ -14,7 +14,7 @@ namespace engine {
 /// bound to its SDL_Renderer.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer), scaleMode_(ScaleModeFor(renderer)) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -31,6 +31,10 @@ public:
     /// Drops every texture (they are read again on next use).
     void Clear();
 
+    /// How textures of `renderer` are filtered: smooth on a GPU; nearest on the software
+    /// renderer, whose smooth rotation costs about four times as much.
+    static SDL_ScaleMode ScaleModeFor(SDL_Renderer* renderer);
+
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
@@ -41,6 +45,7 @@ private:
     Entry* Load(TextureId id);
 
     SDL_Renderer* renderer_;
+    SDL_ScaleMode scaleMode_;
     std::vector<Entry> entries_;
     int fileLoads_ = 0;
 };
