@@ -13,6 +13,7 @@
 #include "game/data/SkillData.h"
 #include "game/economy/BoxManager.h"
 #include "game/economy/SumEff.h"
+#include "game/scene/BossBuilder.h"
 #include "game/scene/FishBuilder.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/screens/UIManager.h"
@@ -45,6 +46,7 @@ void BuildGameScene(engine::Scene& scene) {
     scene.CreateObject("Gaming", &ui->transform())->AddComponent<Gaming>();
 
     BuildFish(scene);
+    BuildBoss(scene);
 
     scene.CreateObject("Loading")->AddComponent<LoadingSys>();
     // Last, so every listener has registered before the first Idle.
