@@ -6,7 +6,9 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <cmath>
@@ -21,6 +23,8 @@ GameHarness::GameHarness(Options options) : options_(options), clock_(options.cl
     Store::Install(&store_);
     HostBridge::Install(&host_);
     Clock::Install(&clock_);
+    Renderer::Install(&renderer_);
+    AudioDevice::Install(&audio_);
     Random::Seed(options_.seed);
     Screen::width = options_.screenWidth;
     Screen::height = options_.screenHeight;
@@ -34,32 +38,45 @@ GameHarness::~GameHarness() {
     Store::Install(nullptr);
     HostBridge::Install(nullptr);
     Clock::Install(nullptr);
+    Renderer::Install(nullptr);
+    AudioDevice::Install(nullptr);
     Screen::Reset();
     Log::Unsubscribe(logSubscription_);
     Log::SetEcho(true);
 }
 
 void GameHarness::TearDown() {
+    if (drawing_) {
+        // The drawing systems go before the scene they are attached to.
+        world_.RemoveOverlay(&ui_);
+        world_.Detach();
+        drawing_ = false;
+    }
     scene_.reset();
     StaticResets::ResetAll();
     Time::Reset();
     Input::Reset();
 }
 
+void GameHarness::MakeScene() {
+    scene_ = std::make_unique<Scene>();
+    scene_->MakeActive();
+    world_.Attach(*scene_);
+    world_.AddOverlay(&ui_);
+    drawing_ = true;
+    if (builder_) builder_(*scene_);
+}
+
 void GameHarness::Boot(SceneBuilder builder) {
     TearDown();
     builder_ = std::move(builder);
-    scene_ = std::make_unique<Scene>();
-    scene_->MakeActive();
-    if (builder_) builder_(*scene_);
+    MakeScene();
 }
 
 void GameHarness::Restart() {
     TearDown();
     Random::Seed(options_.seed + static_cast<uint64_t>(Time::frameCount) + 7);
-    scene_ = std::make_unique<Scene>();
-    scene_->MakeActive();
-    if (builder_) builder_(*scene_);
+    MakeScene();
 }
 
 void GameHarness::Step(int frames) {

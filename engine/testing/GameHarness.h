@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/backend/headless/HeadlessAudioDevice.h"
+#include "engine/backend/headless/RecordingRenderer.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Vector2.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/ui/UiOverlay.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +19,8 @@ namespace engine {
 
 /// Runs the real scene headless for tests and benchmarks: a memory store, a scripted host,
 /// a manual clock and a seeded random source; frames of a fixed length; pointer input in
-/// screen pixels (1080x1920, origin bottom left).
+/// screen pixels (1080x1920, origin bottom left). Every frame is drawn into a recording
+/// renderer (world and UI), and sounds go to a recording audio device.
 ///
 ///     GameHarness h;
 ///     h.Boot(game::BuildScene);
@@ -67,6 +72,9 @@ public:
     ScriptedHost& host() { return host_; }
     MemoryStore& store() { return store_; }
     ManualClock& clock() { return clock_; }
+    /// The draw list of the last frame.
+    RecordingRenderer& renderer() { return renderer_; }
+    HeadlessAudioDevice& audio() { return audio_; }
     const Options& options() const { return options_; }
     /// Every log line since the harness started (or ClearLog).
     const std::vector<std::string>& logLines() const { return logLines_; }
@@ -75,11 +83,17 @@ public:
 
 private:
     void TearDown();
+    void MakeScene();
 
     Options options_;
     MemoryStore store_;
     ScriptedHost host_;
     ManualClock clock_;
+    RecordingRenderer renderer_;
+    HeadlessAudioDevice audio_;
+    RenderWorld world_;
+    UiOverlay ui_;
+    bool drawing_ = false;
     SceneBuilder builder_;
     std::unique_ptr<Scene> scene_;
     std::vector<std::string> logLines_;

@@ -15,11 +15,13 @@
 #include "game/economy/SumEff.h"
 #include "game/scene/BossBuilder.h"
 #include "game/scene/FishBuilder.h"
+#include "game/scene/HookBuilder.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/screens/UIManager.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/StaticResets.h"
+#include "engine/ui/EventSystem.h"
 
 namespace game {
 
@@ -35,6 +37,9 @@ void RegisterStaticResets() {
 void BuildGameScene(engine::Scene& scene) {
     RegisterStaticResets();
 
+    // Taps reach the UI through the one event system.
+    scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+
     engine::GameObject* platform = scene.CreateObject("PlatformManager");
     platform->AddComponent<PlatformManager>();
 
@@ -45,6 +50,7 @@ void BuildGameScene(engine::Scene& scene) {
     ui->AddComponent<PopUIManager>();
     scene.CreateObject("Gaming", &ui->transform())->AddComponent<Gaming>();
 
+    BuildHook(scene);
     BuildFish(scene);
     BuildBoss(scene);
 
