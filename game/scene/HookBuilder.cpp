@@ -1,0 +1,171 @@
+#include "game/scene/HookBuilder.h"
+
+#include "game/audio/SoundController.h"
+#include "game/data/GameData.h"
+#include "game/hook/Hook.h"
+#include "game/hook/HookCamera.h"
+#include "game/hook/HookLine.h"
+#include "game/hook/HookRender.h"
+#include "game/hook/Player.h"
+#include "game/scene/AnglerBuilder.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorClip.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Atlases.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+namespace {
+
+// Scene values of the hook group. The camera shows 24 m; with the boat on the zero line
+// (y = -zeroLine) it sits kCameraBelowZero further down, so the boat is near the top.
+constexpr float kCameraBelowZero = 5;
+constexpr float kCameraZ = -10;
+constexpr float kCameraSize = 12;
+constexpr float kBeginOffsetY = -3;
+constexpr float kDiffOffsetPosY = 3;
+constexpr float kShakeSeconds = 0.25f;
+constexpr float kShakeAmplitude = 0.25f;
+constexpr float kHookRestAboveZero = 1; // the resting hook hangs just above the water
+constexpr float kHookWidth = 0.5f;
+constexpr float kHookHeight = 0.8f;
+constexpr float kMaskSize = 1.4f;
+constexpr float kLineWidth = 0.04f;
+const engine::Color kLineColor{0.92f, 0.92f, 0.88f, 0.9f};
+const engine::Color kSeaColor{0.05f, 0.3f, 0.5f};
+
+const engine::Sprite* EffectSprite(const char* name, float w, float h, engine::Color fallback) {
+    if (engine::Atlases::Get("Atlases/Effects")) {
+        if (const engine::Sprite* art = engine::Atlases::GetSprite("Atlases/Effects", name)) return art;
+    }
+    return engine::Sprite::Placeholder(w, h, fallback);
+}
+
+/// Runs the skeletons and animators of the scene while it lives.
+class AnimationHost : public engine::Component {
+public:
+    void Awake() override { gameObject()->scene().AddSystem(engine::FramePhase::Animation, &animation); }
+    void OnDestroy() override { gameObject()->scene().RemoveSystem(&animation); }
+    engine::AnimationSystem animation;
+};
+
+void BuildCamera(engine::Scene& scene, float zeroY) {
+    engine::GameObject* rig = scene.CreateObject("HookCamera");
+    rig->transform().SetPosition({0, zeroY - kCameraBelowZero, kCameraZ});
+
+    // The camera itself is a child so that its shake does not fight the follow.
+    engine::GameObject* view = scene.CreateObject("Main Camera", &rig->transform());
+    view->SetTag("MainCamera");
+    auto* camera = view->AddComponent<engine::Camera>();
+    camera->orthographicSize = kCameraSize;
+    camera->backgroundColor = kSeaColor;
+    auto* shake = view->AddComponent<engine::Animator>();
+    engine::AnimatorController& c = shake->EditController();
+    c.AddClip("shake", kShakeSeconds)
+        .Position("", {{0, {0, 0, 0}},
+                       {kShakeSeconds * 0.25f, {kShakeAmplitude, -kShakeAmplitude, 0}},
+                       {kShakeSeconds * 0.5f, {-kShakeAmplitude, kShakeAmplitude * 0.5f, 0}},
+                       {kShakeSeconds * 0.75f, {kShakeAmplitude * 0.5f, 0, 0}},
+                       {kShakeSeconds, {0, 0, 0}}});
+    c.AddState("Still");
+    c.AddState("Shake", "shake");
+    c.AddTrigger("shake");
+    c.AddAnyStateTransition("Shake").When("shake").CanTransitionToSelf(true);
+    c.AddTransition("Shake", "Still").ExitTime(1);
+
+    HookCamera* follow = rig->AddComponent<HookCamera>();
+    follow->aniBossShake = shake;
+    follow->beginOffsetY = kBeginOffsetY;
+    follow->diffOffsetPosY = kDiffOffsetPosY;
+
+    GameData::SetScreenEdgeSource([](bool right) {
+        engine::Camera* main = engine::Camera::main();
+        if (!main) return right ? GameData::kDefaultHalfViewWidth : -GameData::kDefaultHalfViewWidth;
+        return main->ViewportToWorldPoint({right ? 1.0f : 0.0f, 0.5f, 0}).x;
+    });
+}
+
+void BuildHookObject(engine::Scene& scene, engine::Vector3 rest, engine::Vector3 rodTip) {
+    engine::GameObject* hookObject = scene.CreateObject("Hook");
+    hookObject->transform().SetPosition(rest);
+    auto* line = hookObject->AddComponent<engine::LineRenderer>();
+    line->startWidth = kLineWidth;
+    line->endWidth = kLineWidth;
+    line->color = kLineColor;
+    line->sortingLayer = engine::SortingLayers::Hook;
+    line->SetEnabled(false);
+    Hook* hook = hookObject->AddComponent<Hook>();
+    hookObject->AddComponent<HookLine>();
+
+    engine::GameObject* mask = scene.CreateObject("HookMask", &hookObject->transform());
+    auto* maskSprite = mask->AddComponent<engine::SpriteRenderer>(
+        EffectSprite("frenzy_glow", kMaskSize, kMaskSize, engine::Color{1, 1, 1, 0.25f}));
+    maskSprite->sortingLayer = engine::SortingLayers::Hook;
+    maskSprite->sortingOrder = -1;
+    mask->SetActive(false);
+    hook->hookMask = mask;
+
+    engine::GameObject* sprite = scene.CreateObject("HookSprite", &hookObject->transform());
+    hook->hookNormal = EffectSprite("hook", kHookWidth, kHookHeight, engine::Color{0.75f, 0.78f, 0.82f});
+    hook->hookGold = EffectSprite("hook_gold", kHookWidth, kHookHeight, engine::Color{1, 0.84f, 0.1f});
+    auto* render = sprite->AddComponent<engine::SpriteRenderer>(hook->hookNormal);
+    render->sortingLayer = engine::SortingLayers::Hook;
+    render->SetEnabled(false);
+    hook->hookRender = render;
+
+    engine::GameObject* bubbles = scene.CreateObject("DropEffect", &hookObject->transform());
+    auto* emitter = bubbles->AddComponent<engine::ParticleEmitter>(48);
+    emitter->playOnAwake = false;
+    emitter->rateOverTime = 14;
+    emitter->startLifetimeMin = 0.6f;
+    emitter->startLifetimeMax = 1.2f;
+    emitter->startSpeedMin = 1;
+    emitter->startSpeedMax = 2.5f;
+    emitter->direction = 90;
+    emitter->spread = 40;
+    emitter->shapeRadius = 0.2f;
+    emitter->startSize = 0.18f;
+    emitter->endSize = 0.3f;
+    emitter->endColor = engine::Color{1, 1, 1, 0};
+    emitter->sprite = EffectSprite("bubble", 0.2f, 0.2f, engine::Color{0.8f, 0.95f, 1, 0.7f});
+    emitter->sortingLayer = engine::SortingLayers::Effect;
+    bubbles->SetActive(false);
+    hook->dropEffect = emitter;
+
+    // The short line from the rod's tip down to the resting hook; it stays above water.
+    engine::GameObject* rodLine = scene.CreateObject("RodLine");
+    rodLine->transform().SetPosition(rest);
+    auto* rodRenderer = rodLine->AddComponent<engine::LineRenderer>();
+    rodRenderer->startWidth = kLineWidth;
+    rodRenderer->endWidth = kLineWidth;
+    rodRenderer->color = kLineColor;
+    rodRenderer->sortingLayer = engine::SortingLayers::Foreground;
+    rodRenderer->SetPosition(0, rodTip);
+    rodRenderer->SetPosition(1, rest);
+    rodLine->AddComponent<HookRender>();
+}
+
+} // namespace
+
+void BuildHook(engine::Scene& scene) {
+    scene.CreateObject("SoundController")->AddComponent<SoundController>();
+    scene.CreateObject("AnimationHost")->AddComponent<AnimationHost>();
+
+    const float zeroY = -static_cast<float>(GameData::GameConfig().zeroLine);
+    Player* player = BuildAngler(scene);
+    BuildCamera(scene, zeroY);
+    const engine::Vector3 rodTip = player->HookPos();
+    BuildHookObject(scene, {rodTip.x, zeroY + kHookRestAboveZero, 0}, rodTip);
+}
+
+} // namespace game

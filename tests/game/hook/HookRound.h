@@ -1,0 +1,116 @@
+#pragma once
+
+#include "game/core/GameStateControl.h"
+#include "game/core/MainControl.h"
+#include "game/data/GuideData.h"
+#include "game/hook/Hook.h"
+#include "game/scene/GameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/testing/GameHarness.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hooktest {
+
+/// One transition as a listener saw it: its name, the state the machine was in, the frame
+/// and the hook's world position at that moment.
+struct Heard {
+    std::string transition;
+    game::GameState state;
+    int frame;
+    engine::Vector3 hook;
+};
+
+/// Records every transition of the round, in order.
+class Recorder : public game::GameStateControl {
+public:
+    std::vector<Heard> heard;
+    std::function<void(const std::string&)> react;
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Heard& h : heard) names.push_back(h.transition);
+        return names;
+    }
+    const Heard* Find(const std::string& transition) const {
+        for (const Heard& h : heard)
+            if (h.transition == transition) return &h;
+        return nullptr;
+    }
+
+    void Idle() override { Hear("Idle"); }
+    void StartHook() override { Hear("StartHook"); }
+    void GoFishing() override { Hear("GoFishing"); }
+    void Bottom() override { Hear("Bottom"); }
+    void Fishing() override { Hear("Fishing"); }
+    void BossShow() override { Hear("BossShow"); }
+    void BossFight() override { Hear("BossFight"); }
+    void BossHide() override { Hear("BossHide"); }
+    void Rise() override { Hear("Rise"); }
+    void Sum() override { Hear("Sum"); }
+    void ResetState() override { Hear("ResetState"); }
+    void EnterCreazy() override { Hear("EnterCreazy"); }
+    void ExitCreazy() override { Hear("ExitCreazy"); }
+
+private:
+    void Hear(const std::string& what) {
+        engine::Transform* hook = game::Hook::HookTransform;
+        heard.push_back({what, game::MainControl::Instance().gameState(), engine::Time::frameCount,
+                         hook ? hook->position() : engine::Vector3{}});
+        if (react) react(what);
+    }
+};
+
+/// The real scene, booted to the main screen, with the catch tutorial already seen so the
+/// cast runs without a pause unless a test wants one.
+class HookRound {
+public:
+    explicit HookRound(engine::GameHarness::Options options = {}, bool tutorialSeen = true)
+        : harness(options) {
+        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
+        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
+        harness.Boot(game::BuildGameScene);
+        Settle(tutorialSeen);
+    }
+
+    /// Boots again (after changing stored progress).
+    void Restart(bool tutorialSeen = true) {
+        harness.Restart();
+        Settle(tutorialSeen);
+    }
+
+    game::MainControl& control() { return game::MainControl::Instance(); }
+    game::GameState state() { return control().gameState(); }
+    engine::Transform& hook() { return *game::Hook::HookTransform; }
+
+    bool StepUntilState(game::GameState wanted, float maxSeconds = 120) {
+        return harness.StepUntil([&] { return state() == wanted; }, maxSeconds);
+    }
+
+    /// Starts a cast and runs it until `wanted`.
+    bool CastUntil(game::GameState wanted, float maxSeconds = 120) {
+        control().StartHook();
+        return StepUntilState(wanted, maxSeconds);
+    }
+
+    engine::GameHarness harness;
+    Recorder* recorder = nullptr;
+
+private:
+    void Settle(bool tutorialSeen) {
+        game::GuideData::IsGuidedCatchFish(tutorialSeen);
+        harness.Step(2);
+        engine::GameObject* holder = harness.scene().CreateObject("TestRecorder");
+        recorder = holder->AddComponent<Recorder>();
+        engine::Time::timeScale = 1;
+    }
+};
+
+} // namespace hooktest
