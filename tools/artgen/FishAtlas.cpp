@@ -14,7 +14,8 @@ Rendered RenderSpecies(const std::string& name, const nlohmann::json& d, Tone to
     double half = Num(d, "length", 2.0) * Num(d, "canvas", 0.8);
     try {
         return RenderWorld(
-            name, [&](Pen& pen) { PaintCreature(pen, d); }, kWorldPixelsPerUnit, half, half, tone, kWorldOutline);
+            name, [&](Pen& pen) { PaintCreature(pen, d); }, kWorldPixelsPerUnit, half, half, tone,
+            kWorldOutline);
     } catch (const std::exception& e) {
         throw std::runtime_error("'" + name + "': " + e.what());
     }

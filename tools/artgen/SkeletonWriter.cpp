@@ -51,20 +51,24 @@ void CheckKeys(const json& keys, double duration, const std::string& where) {
 
 } // namespace
 
-/// Turns one skeleton description into the documented format, checking every reference.
-json ResolveSkeleton(const std::string& name, const json& d, const std::vector<Atlas>& atlases) {
-    std::string atlas = Str(d, "atlas", "Angler");
+namespace {
+
+// Names already seen while resolving one skeleton, for checking later references.
+struct Names {
+    std::set<std::string> bones, slots;
+    std::map<std::string, std::set<std::string>> attachmentsOfSlot;
+};
+
+json ResolveBones(const std::string& name, const json& d, Names& n) {
     json bones = json::array();
-    std::set<std::string> boneNames;
     for (const json& b : d.at("bones")) {
         std::string bn = b.at("name");
         json parent = b.contains("parent") ? b.at("parent") : json(nullptr);
-        if (!parent.is_null() && !boneNames.count(parent.get<std::string>())) {
+        if (!parent.is_null() && !n.bones.count(parent.get<std::string>())) {
             throw std::runtime_error(name + ": bone '" + bn + "' names parent '" + parent.get<std::string>() +
                                      "' that is not listed before it");
         }
-        if (!boneNames.insert(bn).second)
-            throw std::runtime_error(name + ": bone '" + bn + "' appears twice");
+        if (!n.bones.insert(bn).second) throw std::runtime_error(name + ": bone '" + bn + "' appears twice");
         bones.push_back({{"name", bn},
                          {"parent", parent},
                          {"x", Num(b, "x", 0)},
@@ -74,89 +78,124 @@ json ResolveSkeleton(const std::string& name, const json& d, const std::vector<A
                          {"scaleY", Num(b, "scaleY", 1)},
                          {"length", Num(b, "length", 0)}});
     }
+    return bones;
+}
+
+json ResolveSlots(const std::string& name, const json& d, Names& n) {
     json slots = json::array();
-    std::set<std::string> slotNames;
     for (const json& s : d.at("slots")) {
         std::string sn = s.at("name"), bone = s.at("bone");
-        if (!boneNames.count(bone))
+        if (!n.bones.count(bone)) {
             throw std::runtime_error(name + ": slot '" + sn + "' names missing bone '" + bone + "'");
-        slotNames.insert(sn);
+        }
+        n.slots.insert(sn);
         slots.push_back({{"name", sn},
                          {"bone", bone},
                          {"attachment", s.contains("attachment") ? s.at("attachment") : json(nullptr)},
                          {"color", Str(s, "color", "ffffffff")}});
     }
+    return slots;
+}
+
+json ResolveSkins(const std::string& name, const json& d, const std::vector<Atlas>& atlases, Names& n) {
+    std::string atlas = Str(d, "atlas", "Angler");
     json skins = json::object();
-    std::map<std::string, std::set<std::string>> attachmentsOfSlot;
     for (const auto& [skinName, skin] : d.at("skins").items()) {
         json out = json::object();
         for (const auto& [slot, atts] : skin.items()) {
-            if (!slotNames.count(slot))
+            if (!n.slots.count(slot)) {
                 throw std::runtime_error(name + ": skin '" + skinName + "' names missing slot '" + slot +
                                          "'");
+            }
             for (const auto& [attName, att] : atts.items()) {
                 out[slot][attName] =
                     ResolveAttachment(att, atlas, atlases, name + "/" + skinName + "/" + slot);
-                attachmentsOfSlot[slot].insert(attName);
+                n.attachmentsOfSlot[slot].insert(attName);
             }
         }
         skins[skinName] = std::move(out);
     }
+    return skins;
+}
+
+void CheckSetupAttachments(const std::string& name, const json& slots, Names& n) {
     for (const json& s : slots) {
-        if (!s.at("attachment").is_null() && !attachmentsOfSlot[s.at("name")].count(s.at("attachment"))) {
+        const json& att = s.at("attachment");
+        if (!att.is_null() &&
+            !n.attachmentsOfSlot[s.at("name").get<std::string>()].count(att.get<std::string>())) {
             throw std::runtime_error(name + ": slot '" + s.at("name").get<std::string>() +
-                                     "' starts with attachment '" + s.at("attachment").get<std::string>() +
+                                     "' starts with attachment '" + att.get<std::string>() +
                                      "' that no skin has");
         }
     }
+}
+
+json ResolveBoneTimelines(const std::string& where, const json& anim, double duration, const Names& n) {
+    json out = json::object();
+    if (!anim.contains("bones")) return out;
+    for (const auto& [bone, timelines] : anim.at("bones").items()) {
+        if (!n.bones.count(bone))
+            throw std::runtime_error(where + ": timeline of missing bone '" + bone + "'");
+        for (const auto& [kind, keys] : timelines.items()) {
+            if (kind != "rotate" && kind != "translate" && kind != "scale") {
+                throw std::runtime_error(where + ": unknown bone timeline '" + kind + "'");
+            }
+            CheckKeys(keys, duration, where + "/" + bone + "/" + kind);
+        }
+        out[bone] = timelines;
+    }
+    return out;
+}
+
+json ResolveSlotTimelines(const std::string& where, const json& anim, double duration, Names& n) {
+    json out = json::object();
+    if (!anim.contains("slots")) return out;
+    for (const auto& [slot, timelines] : anim.at("slots").items()) {
+        if (!n.slots.count(slot))
+            throw std::runtime_error(where + ": timeline of missing slot '" + slot + "'");
+        for (const auto& [kind, keys] : timelines.items()) {
+            if (kind != "attachment" && kind != "color") {
+                throw std::runtime_error(where + ": unknown slot timeline '" + kind + "'");
+            }
+            CheckKeys(keys, duration, where + "/" + slot + "/" + kind);
+            if (kind != "attachment") continue;
+            for (const json& k : keys) {
+                if (!k.at("name").is_null() &&
+                    !n.attachmentsOfSlot[slot].count(k.at("name").get<std::string>())) {
+                    throw std::runtime_error(where + ": slot '" + slot + "' has no attachment '" +
+                                             k.at("name").get<std::string>() + "'");
+                }
+            }
+        }
+        out[slot] = timelines;
+    }
+    return out;
+}
+
+json ResolveAnimations(const std::string& name, const json& d, Names& n) {
     json animations = json::object();
     for (const auto& [animName, anim] : d.at("animations").items()) {
         double duration = anim.at("duration").get<double>();
         std::string where = name + "/" + animName;
-        json out{{"duration", duration},
-                 {"bones", json::object()},
-                 {"slots", json::object()},
-                 {"events", json::array()}};
-        if (anim.contains("bones")) {
-            for (const auto& [bone, timelines] : anim.at("bones").items()) {
-                if (!boneNames.count(bone))
-                    throw std::runtime_error(where + ": timeline of missing bone '" + bone + "'");
-                for (const auto& [kind, keys] : timelines.items()) {
-                    if (kind != "rotate" && kind != "translate" && kind != "scale") {
-                        throw std::runtime_error(where + ": unknown bone timeline '" + kind + "'");
-                    }
-                    CheckKeys(keys, duration, where + "/" + bone + "/" + kind);
-                }
-                out["bones"][bone] = timelines;
-            }
-        }
-        if (anim.contains("slots")) {
-            for (const auto& [slot, timelines] : anim.at("slots").items()) {
-                if (!slotNames.count(slot))
-                    throw std::runtime_error(where + ": timeline of missing slot '" + slot + "'");
-                for (const auto& [kind, keys] : timelines.items()) {
-                    if (kind != "attachment" && kind != "color") {
-                        throw std::runtime_error(where + ": unknown slot timeline '" + kind + "'");
-                    }
-                    CheckKeys(keys, duration, where + "/" + slot + "/" + kind);
-                    if (kind == "attachment") {
-                        for (const json& k : keys) {
-                            if (!k.at("name").is_null() && !attachmentsOfSlot[slot].count(k.at("name"))) {
-                                throw std::runtime_error(where + ": slot '" + slot + "' has no attachment '" +
-                                                         k.at("name").get<std::string>() + "'");
-                            }
-                        }
-                    }
-                }
-                out["slots"][slot] = timelines;
-            }
-        }
-        if (anim.contains("events")) {
-            CheckKeys(anim.at("events"), duration, where + "/events");
-            out["events"] = anim.at("events");
-        }
-        animations[animName] = std::move(out);
+        json events = anim.contains("events") ? anim.at("events") : json::array();
+        CheckKeys(events, duration, where + "/events");
+        animations[animName] = {{"duration", duration},
+                                {"bones", ResolveBoneTimelines(where, anim, duration, n)},
+                                {"slots", ResolveSlotTimelines(where, anim, duration, n)},
+                                {"events", events}};
     }
+    return animations;
+}
+
+} // namespace
+
+json ResolveSkeleton(const std::string& name, const json& d, const std::vector<Atlas>& atlases) {
+    Names n;
+    json bones = ResolveBones(name, d, n);
+    json slots = ResolveSlots(name, d, n);
+    json skins = ResolveSkins(name, d, atlases, n);
+    CheckSetupAttachments(name, slots, n);
+    json animations = ResolveAnimations(name, d, n);
     return {{"format", "tidewick-skeleton"},
             {"version", 1},
             {"name", name},

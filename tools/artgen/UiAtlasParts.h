@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tools/artgen/Sprite.h"
+
+#include <vector>
+
+namespace artgen {
+
+/// Outline width of the interface art, pixels.
+inline constexpr double kUiOutline = 5.0;
+
+/// Badges, glows, rays, the plain white fill and the tutorial bubble of the "UI" atlas.
+void AddBadgesAndGlows(std::vector<Sprite>& s);
+/// The boss warning and reel wheel, the roulette frame, list rows, rings and other pieces.
+void AddFightAndExtras(std::vector<Sprite>& s);
+
+} // namespace artgen
