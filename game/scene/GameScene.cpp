@@ -16,7 +16,6 @@
 #include "game/scene/BossBuilder.h"
 #include "game/scene/FishBuilder.h"
 #include "game/scene/HookBuilder.h"
-#include "game/scene/HookBuilder.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/screens/UIManager.h"
 
@@ -51,7 +50,6 @@ void BuildGameScene(engine::Scene& scene) {
     ui->AddComponent<PopUIManager>();
     scene.CreateObject("Gaming", &ui->transform())->AddComponent<Gaming>();
 
-    BuildHook(scene);
     BuildHook(scene);
     BuildFish(scene);
     BuildBoss(scene);
