@@ -3,8 +3,10 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/storage/KeyValueStore.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -18,9 +20,18 @@ void UtilsAndroid::Vibrator(float delay, float duration, IosType /*kind*/) {
     if (!host) return;
     const auto delayMs = static_cast<int64_t>(delay * 1000);
     const auto durationMs = static_cast<int64_t>(duration * 1000);
-    // The pattern goes out as the host's array text: [delay, duration] in milliseconds.
-    const std::string pattern = "[" + std::to_string(delayMs) + "," + std::to_string(durationMs) + "]";
-    host->Call("startVibrator", {pattern, -1});
+    // The pattern goes out as the host's array text: [delay,duration] in milliseconds.
+    std::string pattern = "[";
+    char digits[24];
+    pattern.append(digits, std::to_chars(digits, digits + sizeof(digits), delayMs).ptr);
+    pattern += ',';
+    pattern.append(digits, std::to_chars(digits, digits + sizeof(digits), durationMs).ptr);
+    pattern += ']';
+    // Kept between calls: a vibration at every catch should not allocate.
+    static std::vector<engine::HostArg> args(2);
+    args[0] = pattern;
+    args[1] = -1;
+    host->Call("startVibrator", args);
 }
 
 } // namespace game

@@ -86,6 +86,13 @@ public:
     /// Local scale of a fresh value label (the template's).
     engine::Vector3 fishCoinScale{1, 1, 1};
 
+    /// A layer is still growing row by row.
+    bool IsFilling() const {
+        for (const Layer& layer : layers) {
+            if (layer.phase != 0) return true;
+        }
+        return false;
+    }
     /// Value labels showing now.
     int ShowingCoins() const { return static_cast<int>(coinTimers.size()); }
 

@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -43,6 +44,12 @@ void DrawUnduplicated(int min, int max, int count, std::vector<int>& out) {
     if (count < 0) count = 0;
     if (static_cast<std::size_t>(count) < out.size()) out.resize(static_cast<std::size_t>(count));
 }
+
+// Characters kept for each text of a species copy.
+constexpr std::size_t kCopyTextCapacity = 64;
+
+// The gold-fish start bonus adds this many percentage points.
+constexpr int kGoldBonusPercentage = 10;
 
 float HookY() {
     const engine::Transform* hook = CatchedFishes::HookTr();
@@ -115,12 +122,26 @@ void FishFactory::SpawnRow(const DistributionInfo& e) {
         top = e.mainMinDepth - 20;
     }
 
+    int g = 0;
     if (d > e.unlockGoldFishDepth) {
         const int o = goldFishPercentageOffset;
         const int share = Utils::Random(e.goldFishMinPercentage + o, e.goldFishMaxPercentage + o);
-        const int g = Percent(share, s2 + s1 + e.mainCount);
+        g = Percent(share, s2 + s1 + e.mainCount);
         SpawnAreaFishesInLength(id, g, -top, -e.mainMaxDepth - 20, true, false);
     }
+    KeepInReserve(e, e.mainCount + s1 + s2 + g);
+}
+
+void FishFactory::KeepInReserve(const DistributionInfo& e, int spawned) {
+    // The most fish this row can ever ask for, with the gold bonus at its largest; keeping the
+    // difference idle means later casts never make fish in the middle of a cast.
+    const int s1 = Percent(std::max(e.neighborOneMinPercentage, e.neighborOneMaxPercentage), e.mainCount);
+    const int s2 = Percent(std::max(e.neighborTwoMinPercentage, e.neighborTwoMaxPercentage), e.mainCount);
+    const int gold =
+        Percent(std::max(e.goldFishMinPercentage, e.goldFishMaxPercentage) + kGoldBonusPercentage,
+                e.mainCount + s1 + s2);
+    const FishInfo* record = GameData::FishInfoDic().Find(e.fishId);
+    if (record) FishPool::Prewarm(*record, e.mainCount + s1 + s2 + gold - spawned);
 }
 
 void FishFactory::SpawnRareFishes() {
@@ -167,7 +188,15 @@ FishInfo* FishFactory::TakeCopy(int fishId) {
         engine::Log::Error("FishFactory: no species " + std::to_string(fishId) + " in FishInfo");
         return nullptr;
     }
-    if (copiesUsed == copies.size()) copies.push_back(std::make_unique<FishInfo>());
+    if (copiesUsed == copies.size()) {
+        auto slot = std::make_unique<FishInfo>();
+        // Room for any species' texts, so refilling a slot in a later cast copies in place.
+        for (std::string* text : {&slot->name, &slot->prefabName, &slot->unlockAtlas, &slot->unlockSprite,
+                                  &slot->lockAtlas, &slot->lockSprite, &slot->note}) {
+            text->reserve(kCopyTextCapacity);
+        }
+        copies.push_back(std::move(slot));
+    }
     FishInfo& copy = *copies[copiesUsed++];
     // Assignment keeps the strings' storage of the last cast, so a repeated cast copies in place.
     copy = *record;

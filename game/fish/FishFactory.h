@@ -81,6 +81,7 @@ private:
     void CreateFishes();
     void SpawnStep();
     void SpawnRow(const DistributionInfo& e);
+    void KeepInReserve(const DistributionInfo& e, int spawned);
     void SpawnRareFishes();
     void CreateBottle();
     void EnterCreazyDelay();

@@ -41,6 +41,16 @@ void FishPool::Release(Fish* fish) {
     fish->Release();
 }
 
+void FishPool::Prewarm(const FishInfo& fishInfo, int idleCount) {
+    while (IdleCount(fishInfo.id) < idleCount) {
+        Fish* made = ResourceManager::LoadAsset<Fish>(fishInfo.prefabName, true);
+        if (!made) return;
+        ++Held().created;
+        Held().stacks[fishInfo.id].push_back(made);
+        made->gameObject()->SetActive(false);
+    }
+}
+
 int FishPool::CreatedCount() { return Held().created; }
 
 int FishPool::IdleCount(int fishId) {

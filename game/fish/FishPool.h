@@ -21,6 +21,8 @@ public:
     static Fish* Get(const FishInfo& fishInfo);
     /// Puts the fish back on its species' stack, then releases it (inactive, not caught).
     static void Release(Fish* fish);
+    /// Makes fish of the species of `fishInfo` until `idleCount` of them wait on its stack.
+    static void Prewarm(const FishInfo& fishInfo, int idleCount);
     /// Fish objects made from templates in this run.
     static int CreatedCount();
     /// Idle fish of one species.

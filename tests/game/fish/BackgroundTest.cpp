@@ -142,7 +142,8 @@ TEST_F(BackgroundTest, BackgroundFishLoopTheirAnimationWhileOnScreen) {
         return;
     }
     row->transform().SetPosition(engine::Camera::main()->transform()->position() + engine::Vector3{0, 0, 10});
-    for (int i = 0; i < 30; ++i) fish->CheckStep();
+    // Half a second of frames (and one more for the sum of steps to reach 1).
+    for (int i = 0; i < 31; ++i) fish->CheckStep();
     EXPECT_LT(fish->length, 0.1f);
     EXPECT_EQ(fish->ani->state, "beijingyuAni");
     fish->allowCheck = false;

@@ -26,6 +26,9 @@ protected:
         game::Hook::HookTransform = nullptr; // the stand-in of a previous boot is gone
         harness.Boot(game::BuildGameScene);
         harness.Step(2);
+        // The scene's own hook would move on every transition; a stand-in the test places by
+        // hand takes its part.
+        if (game::Hook* real = harness.scene().FindObjectOfType<game::Hook>()) control().UnRegister(real);
         hook = harness.scene().CreateObject("TestHook");
         game::Hook::HookTransform = &hook->transform();
         SetHook(0, -20);

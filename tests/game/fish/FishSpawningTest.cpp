@@ -136,28 +136,23 @@ TEST_F(FishSpawningTest, RareFishCounterCoolsDownAppearsWhenDueAndIgnoresShortLi
     EndRound();
 }
 
-TEST_F(FishSpawningTest, SecondCastToTheSameDepthTakesItsFishFromThePool) {
+TEST_F(FishSpawningTest, SecondCastToTheSameDepthTakesEveryFishFromThePool) {
     SkillData::Instance().SetDeeplevel(8);
     Cast();
     std::map<int, int> first;
     for (const engine::Ref<Fish>& f : factory().fishes) ++first[f->Id()];
-    std::set<Fish*> objects;
-    for (const engine::Ref<Fish>& f : factory().fishes) objects.insert(f.get());
     const int made = FishPool::CreatedCount();
-    EXPECT_EQ(made, static_cast<int>(factory().fishes.size()));
+    // The first cast also keeps fish in reserve for the largest share a row can draw.
+    EXPECT_GE(made, static_cast<int>(factory().fishes.size()));
     EndRound();
-    for (const auto& [id, n] : first) EXPECT_EQ(FishPool::IdleCount(id), n) << id;
+    for (const auto& [id, n] : first) EXPECT_GE(FishPool::IdleCount(id), n) << id;
     EXPECT_TRUE(factory().fishes.empty());
 
-    Cast();
-    std::map<int, int> second;
-    for (const engine::Ref<Fish>& f : factory().fishes) ++second[f->Id()];
-    int needed = 0;
-    for (const auto& [id, n] : second) needed += std::max(0, n - first[id]);
-    EXPECT_EQ(FishPool::CreatedCount() - made, needed);
-    int reused = 0;
-    for (const engine::Ref<Fish>& f : factory().fishes) reused += objects.count(f.get()) ? 1 : 0;
-    EXPECT_EQ(reused, static_cast<int>(factory().fishes.size()) - needed);
+    for (int cast = 0; cast < 3; ++cast) {
+        Cast();
+        EXPECT_EQ(FishPool::CreatedCount(), made) << cast;
+        EndRound();
+    }
 }
 
 TEST_F(FishSpawningTest, ResetReturnsCaughtAndFreeFishToThePoolInTheirFirstState) {
