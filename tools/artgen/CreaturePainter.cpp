@@ -160,12 +160,14 @@ void PaintSeadragon(Pen& pen, const nlohmann::json& d) {
         pen.Outline(c.line);
         pen.Done();
     };
-    for (size_t i = 6; i + 6 < sp.size(); i += 9) {
-        double sgn = (i / 9) % 2 ? 1 : -1;
-        frond(sp[i], sgn * (1.2 + 0.2 * std::sin(static_cast<double>(i))),
-              0.11 + 0.03 * std::cos(static_cast<double>(i)));
+    // Leafy fronds above and below the body, largest in the middle.
+    for (size_t i = 5; i + 5 < sp.size(); i += 7) {
+        double u = static_cast<double>(i) / sp.size();
+        double len = 0.12 + 0.08 * std::sin(u * M_PI);
+        double sgn = (i / 7) % 2 ? 1 : -1;
+        frond(sp[i], sgn * (1.35 + 0.25 * std::sin(static_cast<double>(i))), len);
     }
-    TaperedPath(pen, spine, 0.09, 0.015);
+    TaperedPath(pen, spine, 0.11, 0.018);
     pen.FillLinear(c.top, c.belly, {0, 0.06}, {0, -0.05});
     pen.Outline(c.line);
     pen.Done();
@@ -182,7 +184,7 @@ void PaintSeadragon(Pen& pen, const nlohmann::json& d) {
     pen.FillLinear(c.top, c.belly, {0, 0.1}, {0, 0.0});
     pen.Outline(c.line);
     pen.Done();
-    for (size_t i = 12; i + 12 < sp.size(); i += 12) frond(sp[i], 1.9, 0.08);
+    for (size_t i = 10; i + 10 < sp.size(); i += 11) frond(sp[i], 2.0, 0.1);
     PaintEye(pen, {0.25, 0.06}, 0.026, d.value("eye", nlohmann::json::object()), c);
 }
 
