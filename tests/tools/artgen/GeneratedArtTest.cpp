@@ -108,6 +108,8 @@ TEST_F(GeneratedArt, SeasAndInterfaceHaveTheirPieces) {
                           "arrow_up"}) {
         EXPECT_NE(AtlasNamed("Icons").Find(n), nullptr) << n;
     }
+    EXPECT_NE(AtlasNamed("Heads").Find("head_default"), nullptr);
+    EXPECT_NE(AtlasNamed("Heads").Find("head_31"), nullptr);
 }
 
 TEST_F(GeneratedArt, SpritesStayInsideTheirAtlasAndNeverOverlap) {
