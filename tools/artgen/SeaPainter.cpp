@@ -236,7 +236,13 @@ void PaintSeaRow(Pen& pen, const nlohmann::json& sea, int layer, int variant) {
             Color c = Color::Hex(colors.at(static_cast<size_t>(rng() % colors.size())).get<std::string>());
             // Stones take the wall's own colour; only living things are bright.
             if (prop == "rock") c = wall.Lighter(0.12);
-            double size = Num(l, "propSize", 1.2) * (0.7 + 0.6 * u(rng));
+            // Kelp towers over the rocks; shells and starfish stay small.
+            static const std::map<std::string, double> scale{{"kelp", 1.7},     {"shell", 0.45},
+                                                             {"starfish", 0.5}, {"anemone", 0.8},
+                                                             {"vent", 1.2},     {"crystal", 0.9}};
+            auto k = scale.find(prop);
+            double size =
+                Num(l, "propSize", 1.2) * (0.7 + 0.6 * u(rng)) * (k == scale.end() ? 1.0 : k->second);
             Saved sv(pen.cr);
             cairo_translate(pen.cr, s * (hw - edge(y) + 0.1), y);
             cairo_rotate(pen.cr, -s * (0.1 + 0.3 * u(rng)));
