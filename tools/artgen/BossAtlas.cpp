@@ -21,10 +21,13 @@ AtlasContent BuildBossAtlas(const ArtInputs& in) {
         std::string key = boss.at("key");
         const nlohmann::json& d = in.Describe("bosses", key);
         double half = Num(d, "length", 6.0) * Num(d, "canvas", 0.75);
-        atlas.sprites.push_back(RenderWorld(
-                                    key, [&](Pen& pen) { PaintCreature(pen, d); }, kWorldPixelsPerUnit, half,
-                                    half, Tone::Normal, kBossOutline)
-                                    .sprite);
+        Sprite body = RenderWorld(
+                          key, [&](Pen& pen) { PaintCreature(pen, d); }, kWorldPixelsPerUnit, half, half,
+                          Tone::Normal, kBossOutline)
+                          .sprite;
+        // Drawn over the boss with the hit flash's strength as its alpha.
+        atlas.sprites.push_back(WhiteCopy(body, key + "_flash"));
+        atlas.sprites.push_back(std::move(body));
     }
     return atlas;
 }

@@ -63,6 +63,24 @@ Sprite RenderPixels(const std::string& name, int w, int h, const PixelPaintFn& p
     return out;
 }
 
+Sprite WhiteCopy(const Sprite& sprite, const std::string& name) {
+    Sprite out;
+    out.name = name;
+    out.pivotX = sprite.pivotX;
+    out.pivotY = sprite.pivotY;
+    out.border = sprite.border;
+    out.image = Canvas(sprite.image.Width(), sprite.image.Height());
+    cairo_t* cr = out.image.Cr();
+    cairo_surface_flush(sprite.image.Surface());
+    cairo_set_source_surface(cr, sprite.image.Surface(), 0, 0);
+    cairo_paint(cr);
+    // ATOP keeps the copy's alpha and replaces its colour.
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    return out;
+}
+
 void AddShine(Canvas& canvas, double strength) {
     cairo_t* cr = canvas.Cr();
     Saved s(cr);

@@ -40,6 +40,10 @@ using PixelPaintFn = std::function<void(Pen&, double w, double h)>;
 Sprite RenderPixels(const std::string& name, int w, int h, const PixelPaintFn& paint, double outlinePx,
                     std::optional<Border> border = std::nullopt, Tone tone = Tone::Normal);
 
+/// A copy of `sprite` named `name` painted plain white where it is visible (same alpha, size and
+/// pivot), for flashing the sprite when it is hit.
+Sprite WhiteCopy(const Sprite& sprite, const std::string& name);
+
 /// Lays a soft diagonal shine over the picture's visible pixels (gold variants).
 void AddShine(Canvas& canvas, double strength);
 

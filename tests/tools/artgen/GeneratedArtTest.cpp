@@ -74,6 +74,23 @@ TEST_F(GeneratedArt, EveryRosterNameHasItsSprites) {
     }
 }
 
+TEST_F(GeneratedArt, BossFlashesCoverTheirBossExactly) {
+    const Atlas& bosses = AtlasNamed("Bosses");
+    for (const auto& b : inputs->roster.at("bosses")) {
+        std::string k = b.at("key");
+        const PlacedSprite* body = bosses.Find(k);
+        const PlacedSprite* flash = bosses.Find(k + "_flash");
+        ASSERT_TRUE(body && flash) << k;
+        EXPECT_EQ(body->rect.w, flash->rect.w) << k;
+        EXPECT_EQ(body->rect.h, flash->rect.h) << k;
+        EXPECT_DOUBLE_EQ(body->pivotX, flash->pivotX) << k;
+        EXPECT_DOUBLE_EQ(body->pivotY, flash->pivotY) << k;
+        int px[4];
+        bosses.image.PixelAt(flash->rect.x + flash->rect.w / 2, flash->rect.y + flash->rect.h / 2, px);
+        if (px[3] > 200) EXPECT_GT(px[0] + px[1] + px[2], 3 * 250) << k;
+    }
+}
+
 TEST_F(GeneratedArt, SeasAndInterfaceHaveTheirPieces) {
     for (int map = 0; map < 4; ++map) {
         const Atlas& sea = AtlasNamed("Sea" + std::to_string(map));
