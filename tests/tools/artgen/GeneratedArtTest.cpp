@@ -87,7 +87,9 @@ TEST_F(GeneratedArt, BossFlashesCoverTheirBossExactly) {
         EXPECT_DOUBLE_EQ(body->pivotY, flash->pivotY) << k;
         int px[4];
         bosses.image.PixelAt(flash->rect.x + flash->rect.w / 2, flash->rect.y + flash->rect.h / 2, px);
-        if (px[3] > 200) EXPECT_GT(px[0] + px[1] + px[2], 3 * 250) << k;
+        if (px[3] > 200) {
+            EXPECT_GT(px[0] + px[1] + px[2], 3 * 250) << k;
+        }
     }
 }
 
