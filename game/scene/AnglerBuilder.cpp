@@ -66,7 +66,8 @@ void AddBoatBounce(engine::GameObject& angler, Player& player) {
                     {0.15f, {1.08f, 0.92f, 1}},
                     {0.3f, {0.96f, 1.05f, 1}},
                     {kBoatBounceSeconds, {1, 1, 1}}});
-    c.AddState("Idle");
+    c.AddClip("still", kBoatBounceSeconds).Scale("", {{0, {1, 1, 1}}});
+    c.AddState("Idle", "still");
     c.AddState("Upgrade", "upgrade");
     c.AddTrigger("upgrade");
     c.AddAnyStateTransition("Upgrade").When("upgrade").CanTransitionToSelf(true);

@@ -77,7 +77,9 @@ void BuildCamera(engine::Scene& scene, float zeroY) {
                        {kShakeSeconds * 0.5f, {-kShakeAmplitude, kShakeAmplitude * 0.5f, 0}},
                        {kShakeSeconds * 0.75f, {kShakeAmplitude * 0.5f, 0, 0}},
                        {kShakeSeconds, {0, 0, 0}}});
-    c.AddState("Still");
+    // Still holds the view centred, so a shake cut off between keys leaves no offset.
+    c.AddClip("still", kShakeSeconds).Position("", {{0, {0, 0, 0}}});
+    c.AddState("Still", "still");
     c.AddState("Shake", "shake");
     c.AddTrigger("shake");
     c.AddAnyStateTransition("Shake").When("shake").CanTransitionToSelf(true);
@@ -104,8 +106,9 @@ void BuildHookObject(engine::Scene& scene, engine::Vector3 rest, engine::Vector3
     line->color = kLineColor;
     line->sortingLayer = engine::SortingLayers::Hook;
     line->SetEnabled(false);
-    Hook* hook = hookObject->AddComponent<Hook>();
+    // The line hears GoFishing before the hook takes its first step, so it starts at rest.
     hookObject->AddComponent<HookLine>();
+    Hook* hook = hookObject->AddComponent<Hook>();
 
     engine::GameObject* mask = scene.CreateObject("HookMask", &hookObject->transform());
     auto* maskSprite = mask->AddComponent<engine::SpriteRenderer>(

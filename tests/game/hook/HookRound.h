@@ -3,9 +3,11 @@
 #include "game/core/GameStateControl.h"
 #include "game/core/MainControl.h"
 #include "game/data/GuideData.h"
+#include "game/data/ResourceManager.h"
 #include "game/hook/Hook.h"
 #include "game/scene/GameScene.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -14,6 +16,9 @@
 #include "engine/testing/GameHarness.h"
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +73,18 @@ private:
     }
 };
 
+/// Sounds of a fixed length (0.3 s) named after their file, whether or not the sound files
+/// have been generated; they live for the whole test run.
+inline std::optional<const engine::AudioClip*> MadeClip(std::string_view path) {
+    static std::map<std::string, std::unique_ptr<engine::AudioClip>, std::less<>> clips;
+    auto found = clips.find(path);
+    if (found == clips.end()) {
+        const std::string name(path.substr(path.rfind('/') + 1));
+        found = clips.emplace(std::string(path), engine::AudioClip::Make(name, 0.3f)).first;
+    }
+    return found->second.get();
+}
+
 /// The real scene, booted to the main screen, with the catch tutorial already seen so the
 /// cast runs without a pause unless a test wants one.
 class HookRound {
@@ -106,6 +123,8 @@ public:
 private:
     void Settle(bool tutorialSeen) {
         game::GuideData::IsGuidedCatchFish(tutorialSeen);
+        game::ResourceManager::SetLoader<const engine::AudioClip*>(MadeClip);
+        game::ResourceManager::Reset();
         harness.Step(2);
         engine::GameObject* holder = harness.scene().CreateObject("TestRecorder");
         recorder = holder->AddComponent<Recorder>();
