@@ -4,5 +4,6 @@ namespace game {
 
 void BoxManager::Awake() { instance_ = this; }
 void BoxManager::RandomItem() {}
+void BoxManager::EndRandomItem() {}
 
 } // namespace game

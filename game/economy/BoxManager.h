@@ -14,6 +14,8 @@ public:
 
     /// Decides whether a box is offered on the main screen before the next cast.
     void RandomItem();
+    /// A round starts: the front item of the queue is used up.
+    void EndRandomItem();
 
     /// This round is the first-cash tutorial round.
     bool FirstShowCash = false;

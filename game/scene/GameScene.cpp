@@ -1,8 +1,9 @@
 #include "game/scene/GameScene.h"
 
 #include "game/boss/BossManager.h"
+#include "game/bridge/AnalysisController.h"
+#include "game/core/GameEndTime.h"
 #include "game/core/GameSetUp.h"
-#include "game/core/Gaming.h"
 #include "game/core/LoadingSys.h"
 #include "game/core/PlatformManager.h"
 #include "game/data/GameData.h"
@@ -12,10 +13,13 @@
 #include "game/data/ResourceManager.h"
 #include "game/data/SkillData.h"
 #include "game/economy/BoxManager.h"
+#include "game/economy/Skill2Cash2Coin.h"
 #include "game/economy/SumEff.h"
 #include "game/scene/BossBuilder.h"
 #include "game/scene/FishBuilder.h"
+#include "game/scene/GamingBuilder.h"
 #include "game/scene/HookBuilder.h"
+#include "game/scene/MainScreenBuilder.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/screens/UIManager.h"
 
@@ -31,6 +35,9 @@ void RegisterStaticResets() {
     engine::StaticResets::Add("PlayerData", [] { PlayerData::Reset(); });
     engine::StaticResets::Add("GuideData", [] { GuideData::Reset(); });
     engine::StaticResets::Add("MapData", [] { MapData::Reset(); });
+    engine::StaticResets::Add("GameEndTime", [] { GameEndTime::Reset(); });
+    engine::StaticResets::Add("Skill2Cash2Coin", [] { Skill2Cash2Coin::IsOnec(false); });
+    engine::StaticResets::Add("AnalysisController.OnAFStatusChanged", [] { AnalysisController::OnAFStatusChanged.clear(); });
     engine::StaticResets::Add("ResourceManager", [] { ResourceManager::Reset(); });
 }
 
@@ -48,8 +55,9 @@ void BuildGameScene(engine::Scene& scene) {
     ui->AddComponent<BoxManager>();
     ui->AddComponent<SumEff>();
     ui->AddComponent<PopUIManager>();
-    scene.CreateObject("Gaming", &ui->transform())->AddComponent<Gaming>();
 
+    BuildMainScreen(scene);
+    BuildGaming(scene);
     BuildHook(scene);
     BuildFish(scene);
     BuildBoss(scene);

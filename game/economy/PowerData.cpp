@@ -1,0 +1,64 @@
+#include "game/economy/PowerData.h"
+
+#include "game/economy/PowerSystem.h"
+
+#include "engine/log/Log.h"
+#include "engine/platform/DateTime.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+constexpr const char* kPowerKey = "PowerData_power";
+constexpr const char* kCountKey = "PowerData_count";
+constexpr const char* kTimeKey = "PowerData_time";
+constexpr int kQuickRefills = 3;
+constexpr int kQuickPeriod = 3;
+constexpr int kSlowPeriod = 30;
+constexpr int kPeriodsToFull = 3;
+constexpr int kMinutesPerDay = 1440;
+} // namespace
+
+int PowerData::NowMinuteOfDay() { return engine::Clock::LocalNow().MinuteOfDay(); }
+
+bool PowerData::GetPower() {
+    const int power = GetPowerInt();
+    if (power <= 0) return false;
+    engine::Store::SetInt(kPowerKey, power - 1);
+    if (PowerSystem* system = PowerSystem::Instance()) {
+        system->StartTimer();
+        system->UpdateText();
+    }
+    return true;
+}
+
+bool PowerData::GetPowerMax() { return GetPowerInt() >= constNum; }
+
+int PowerData::GetPowerInt() { return engine::Store::GetInt(kPowerKey, constNum); }
+
+int PowerData::GetPowerTime() {
+    return engine::Store::GetInt(kCountKey, 0) < kQuickRefills ? kQuickPeriod : kSlowPeriod;
+}
+
+int PowerData::GetTime() {
+    const int now = NowMinuteOfDay();
+    int elapsed = now - engine::Store::GetInt(kTimeKey, now);
+    if (elapsed < 0) elapsed += kMinutesPerDay;
+    return std::min(elapsed, kPeriodsToFull * GetPowerTime());
+}
+
+void PowerData::RestorePower() {
+    engine::Log::Info("RestorePower");
+    engine::Store::SetInt(kPowerKey, std::min(GetPowerInt() + kRefill, constNum));
+    engine::Store::SetInt(kCountKey, engine::Store::GetInt(kCountKey, 0) + 1);
+    engine::Store::SetInt(kTimeKey, NowMinuteOfDay());
+}
+
+void PowerData::RestorePowerWithOutTime() {
+    engine::Log::Info("RestorePower");
+    engine::Store::SetInt(kPowerKey, std::min(GetPowerInt() + kRefill, constNum));
+}
+
+} // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/foundation/OptimizedComponent.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// Shows the energy count and the countdown to the next refill, and performs the timed
+/// refills: refills due since the last one are granted at once, the rest by a countdown of
+/// frame-time seconds while energy is below its maximum.
+class PowerSystem : public OptimizedComponent {
+public:
+    /// The live system, or nullptr.
+    static PowerSystem* Instance() { return _instance.get(); }
+
+    void Awake() override;
+    void Start() override;
+
+    /// Grants the refills due and starts the countdown when energy is not full.
+    void StartTimer();
+    /// A timed refill, then the display; ends the countdown once energy is full.
+    void ReAddPower();
+    /// An extra refill (the re-power dialog), then the display.
+    void ReAddPowerWithOutTime();
+    /// Sets the count label: energy " / " 30.
+    void UpdateText();
+
+    engine::Ref<engine::Text> count;
+    /// Countdown on the main screen; hidden while energy is full.
+    engine::Ref<engine::Text> timer;
+    /// The same countdown in the re-power dialog.
+    engine::Ref<engine::Text> timerpop;
+    /// Seconds left to the next refill.
+    int timerNum = 0;
+    bool timerInvok = false;
+
+private:
+    engine::Routine Countdown();
+    void StopCountdown();
+    void ShowTimer(bool show);
+
+    engine::RoutineHandle countdown_;
+    static inline engine::Ref<PowerSystem> _instance;
+};
+
+} // namespace game

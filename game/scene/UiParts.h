@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/render/Color.h"
+
+#include <string_view>
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+struct Sprite;
+} // namespace engine
+
+namespace game::ui_parts {
+
+/// The sprite `name` of the generated atlas "Atlases/<atlas>", or nullptr while the art is missing.
+const engine::Sprite* Sprite(std::string_view atlas, std::string_view name);
+/// A UI object placed at `anchor` of its parent (size and position in canvas units).
+engine::RectTransform* Rect(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
+                            engine::Vector2 size, engine::Vector2 position = {});
+/// A picture (or a plain rectangle in `color` without a sprite) that lets taps through.
+engine::Image* Picture(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
+                       engine::Vector2 size, engine::Vector2 position, const engine::Sprite* sprite,
+                       engine::Color color = engine::Color::white());
+/// A centred label.
+engine::Text* Label(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
+                    engine::Vector2 size, engine::Vector2 position, int fontSize, std::string_view text = {});
+/// A button with its picture.
+engine::Button* PressButton(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
+                            engine::Vector2 size, engine::Vector2 position, const engine::Sprite* sprite);
+/// An animator on `object` whose controller has the trigger `trigger` (a short pulse state).
+engine::Animator* TriggerAnimator(engine::Transform* object, std::string_view trigger);
+/// An animator on `object` whose controller follows the bool `parameter` (states off and on).
+engine::Animator* BoolAnimator(engine::Transform* object, std::string_view parameter);
+
+} // namespace game::ui_parts
