@@ -5,6 +5,7 @@
 #include "game/data/MapData.h"
 #include "game/data/SkillData.h"
 #include "game/fish/BGFactory.h"
+#include "game/fish/Fish.h"
 #include "game/fish/FishFactory.h"
 #include "game/fish/FishPool.h"
 #include "game/hook/Hook.h"
@@ -15,6 +16,8 @@
 #include "engine/testing/GameHarness.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 namespace {
 
@@ -101,5 +104,21 @@ void BM_CastFrame(benchmark::State& state) {
     state.counters["new_fish_second_cast"] = static_cast<double>(newFish);
 }
 BENCHMARK(BM_CastFrame)->Unit(benchmark::kMicrosecond);
+
+// The fish's own share of a frame: the factory's end-of-frame pass over the whole column.
+void BM_CastFishPass(benchmark::State& state) {
+    DeepCast cast;
+    cast.Cast();
+    game::FishFactory& factory = *game::FishFactory::Instance();
+    int near = 0;
+    const float hookY = game::Hook::HookTransform->position().y;
+    for (const engine::Ref<game::Fish>& f : factory.fishes) {
+        near += std::fabs(f->transform()->position().y - hookY) < game::Fish::kViewDistance ? 1 : 0;
+    }
+    for (auto _ : state) factory.RunPhase(cast.harness.scene(), engine::FramePhase::EndOfFrame);
+    state.counters["fish_alive"] = static_cast<double>(factory.fishes.size());
+    state.counters["fish_near_hook"] = static_cast<double>(near);
+}
+BENCHMARK(BM_CastFishPass)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/fish/BGFactory.h"
 
+#include "game/data/DataError.h"
 #include "game/data/GameData.h"
 #include "game/data/SkillData.h"
 #include "game/fish/CatchedFishes.h"
@@ -33,7 +34,12 @@ void ResetParent(engine::Transform& child, engine::GameObject* parent) {
 
 void BGFactory::Awake() {
     instance_ = this;
-    totalDepth = static_cast<float>(SkillData::Instance().GetMaxDeep() + GameData::GameConfig().zeroLine);
+    try {
+        totalDepth = static_cast<float>(SkillData::Instance().GetMaxDeep() + GameData::GameConfig().zeroLine);
+    } catch (const DataError&) {
+        // The start-up table check stops the game with the message; nothing to dress without tables.
+        totalDepth = 0;
+    }
     if (!systemAdded) {
         gameObject()->scene().AddSystem(engine::FramePhase::EndOfFrame, this);
         systemAdded = true;

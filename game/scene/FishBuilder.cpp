@@ -2,6 +2,7 @@
 
 #include "game/data/DataError.h"
 #include "game/data/GameData.h"
+#include "game/data/MapData.h"
 #include "game/fish/BGFactory.h"
 #include "game/fish/BottleItem.h"
 #include "game/fish/CatchedFishes.h"
@@ -35,7 +36,8 @@ namespace {
 constexpr float kFishWidth = 1.6f; // placeholder body while the art is missing, metres
 constexpr float kFishHeight = 0.6f;
 constexpr float kHookReach = 0.6f;   // radius of the hook's trigger area
-constexpr float kRowSpacing = 12;    // height of one background row
+constexpr float kRowSpacing = 8;     // height of one background row (the sea art's rows)
+constexpr float kRowWidth = 13.5f;   // the sea art's rows span the screen
 constexpr float kBackdropWidth = 30; // wide enough for the fish's turning band
 constexpr float kLabelX = -5.6f;     // depth labels along the left edge
 const engine::Color kFishColor{0.95f, 0.55f, 0.2f};
@@ -85,6 +87,7 @@ engine::GameObject* MakeFish(const FishInfo& info, engine::Transform* parent) {
     glitter->startSize = 0.12f;
     glitter->endSize = 0.02f;
     glitter->sortingLayer = engine::SortingLayers::Effect;
+    glitter->sprite = ArtOr("Effects", "sparkle", nullptr);
     fish->goldEffect = sparkle;
     return root;
 }
@@ -96,7 +99,7 @@ engine::GameObject* MakeBottle(engine::Transform* parent) {
     bottle->FishAni = ani->AddComponent<TriggerAnimator>();
     engine::GameObject* glass = engine::GameObject::Create("Sprite", &ani->transform());
     engine::SpriteRenderer* renderer = glass->AddComponent<engine::SpriteRenderer>(
-        engine::Sprite::Placeholder(0.5f, 0.9f, {0.4f, 0.9f, 0.5f, 0.9f}));
+        ArtOr("Effects", "bottle", engine::Sprite::Placeholder(0.61f, 0.94f, {0.4f, 0.9f, 0.5f, 0.9f})));
     renderer->sortingLayer = engine::SortingLayers::Fish;
     bottle->sprite = renderer;
     engine::GameObject* area = engine::GameObject::Create("Collider", &ani->transform());
@@ -122,6 +125,7 @@ engine::GameObject* MakeSplash(engine::Transform* parent) {
     splash->startColor = {0.9f, 0.97f, 1.0f, 0.9f};
     splash->endColor = {0.9f, 0.97f, 1.0f, 0};
     splash->sortingLayer = engine::SortingLayers::Effect;
+    splash->sprite = ArtOr("Effects", "bubble_small", nullptr);
     return root;
 }
 
@@ -142,23 +146,32 @@ engine::GameObject* MakeLabel(const char* name, engine::Transform* parent, bool 
     return root;
 }
 
-engine::GameObject* MakeRow(const char* name, engine::Transform* parent, engine::Color color, float height,
+// The sea art of the map being played, by sprite name; nullptr while the art is missing.
+const engine::Sprite* SeaArt(const std::string& name) {
+    return ArtOr(("Sea" + std::to_string(MapData::GetIndex())).c_str(), name, nullptr);
+}
+
+engine::GameObject* MakeRow(const char* name, const char* art, engine::Transform* parent, engine::Color color,
                             bool backgroundFish) {
     engine::GameObject* row = engine::GameObject::Create(name, parent);
-    engine::GameObject* art = engine::GameObject::Create("Art", &row->transform());
-    engine::SpriteRenderer* renderer = art->AddComponent<engine::SpriteRenderer>(
-        engine::Sprite::Placeholder(kBackdropWidth * 0.5f, height, color));
+    engine::GameObject* picture = engine::GameObject::Create("Art", &row->transform());
+    // Neighbouring rows alternate between the two drawings of the layer.
+    const bool odd = parent && parent->childCount() % 2 == 0;
+    const engine::Sprite* sprite = SeaArt(std::string(art) + (odd ? "_b" : "_a"));
+    engine::SpriteRenderer* renderer = picture->AddComponent<engine::SpriteRenderer>(
+        sprite ? sprite : engine::Sprite::Placeholder(kRowWidth, kRowSpacing, color));
     renderer->sortingLayer = engine::SortingLayers::Background;
+    renderer->sortingOrder = backgroundFish ? -1 : -2;
     if (backgroundFish) {
         CheckFish* check = row->AddComponent<CheckFish>();
-        check->ani = art->AddComponent<TriggerAnimator>();
+        check->ani = picture->AddComponent<TriggerAnimator>();
     }
     return row;
 }
 
-void RegisterRowTemplate(const char* name, engine::Color color, float height, bool backgroundFish) {
-    engine::Templates::Register(name, [name, color, height, backgroundFish](engine::Transform* parent) {
-        return MakeRow(name, parent, color, height, backgroundFish);
+void RegisterRowTemplate(const char* name, const char* art, engine::Color color, bool backgroundFish) {
+    engine::Templates::Register(name, [name, art, color, backgroundFish](engine::Transform* parent) {
+        return MakeRow(name, art, parent, color, backgroundFish);
     });
 }
 
@@ -183,8 +196,10 @@ void BuildBackground(engine::Scene& scene) {
     BGFactory* bg = root->AddComponent<BGFactory>();
 
     engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", &root->transform());
+    const engine::Sprite* seaArt = SeaArt("bg");
     engine::SpriteRenderer* sea = backdrop->AddComponent<engine::SpriteRenderer>(
-        engine::Sprite::Placeholder(kBackdropWidth, 10, {0.1f, 0.45f, 0.75f}));
+        seaArt ? seaArt : engine::Sprite::Placeholder(kBackdropWidth, 10, {0.1f, 0.45f, 0.75f}));
+    if (seaArt) backdrop->transform().SetLocalScale({kBackdropWidth / seaArt->size().x, 1, 1});
     sea->sortingLayer = engine::SortingLayers::Background;
     sea->sortingOrder = -10;
     bg->bg = sea;
@@ -229,9 +244,9 @@ void RegisterFishTemplates() {
     engine::Templates::Register(FishCoin::kTemplateName, [](engine::Transform* parent) {
         return MakeLabel("FishCoin", parent, false);
     });
-    RegisterRowTemplate(kLayer2Row, {0.12f, 0.4f, 0.62f, 0.6f}, kRowSpacing, false);
-    RegisterRowTemplate(kLayer3Row, {0.08f, 0.3f, 0.5f, 0.6f}, kRowSpacing, false);
-    RegisterRowTemplate(kFishRow, {0.1f, 0.35f, 0.55f, 0.35f}, kRowSpacing, true);
+    RegisterRowTemplate(kLayer2Row, "layer2", {0.12f, 0.4f, 0.62f, 0.6f}, false);
+    RegisterRowTemplate(kLayer3Row, "layer3", {0.08f, 0.3f, 0.5f, 0.6f}, false);
+    RegisterRowTemplate(kFishRow, "fishrow", {0.1f, 0.35f, 0.55f, 0.35f}, true);
 }
 
 void BuildFish(engine::Scene& scene) {
