@@ -79,7 +79,8 @@ void SdlRenderer::Submit(const DrawList& list) {
 }
 
 void SdlRenderer::Draw(const DrawList& list, const DrawCommand& c) {
-    if (c.color.a <= 0 && !(c.kind == DrawKind::TexturedQuad && c.flash > 0)) return;
+    // The flash keeps the sprite's own alpha, so a transparent tint hides a flashed sprite too.
+    if (c.color.a <= 0) return;
     ApplyClip(c);
     switch (c.kind) {
     case DrawKind::TexturedQuad:
@@ -205,10 +206,10 @@ void SdlRenderer::DrawTextured(const DrawCommand& c) {
             return;
         }
     }
-    const TextureInfo* info = Textures::Get(c.texture);
-    int tw = info ? info->width : 0;
-    int th = info ? info->height : 0;
-    if (tw <= 0 || th <= 0) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Texture coordinates come from the image as loaded, whatever size its atlas states.
+    int tw = 1;
+    int th = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const float u0 = c.source.xMin() / static_cast<float>(tw);
     const float u1 = c.source.xMax() / static_cast<float>(tw);
     const float v0 = c.source.yMin() / static_cast<float>(th);
