@@ -212,24 +212,30 @@ TEST_F(SurfaceDrawerTest, TextDrawsInsideItsBoxInBothFaces) {
 }
 
 TEST_F(SurfaceDrawerTest, TextAlignmentPlacesTheLabel) {
+    // A 128x96 box from y 16 to 112; the label is about 24 px tall and 30 px wide.
     struct Case {
+        const char* name;
         TextAlignment alignment;
+        TextVerticalAlignment vertical;
         Rect inked;
         Rect empty;
     };
     const Case cases[] = {
-        {TextAlignment::Left, {0, 40, 40, 48}, {88, 40, 40, 48}},
-        {TextAlignment::Right, {88, 40, 40, 48}, {0, 40, 40, 48}},
+        {"left", TextAlignment::Left, TextVerticalAlignment::Middle, {0, 16, 40, 96}, {88, 16, 40, 96}},
+        {"right", TextAlignment::Right, TextVerticalAlignment::Middle, {88, 16, 40, 96}, {0, 16, 40, 96}},
+        {"top", TextAlignment::Center, TextVerticalAlignment::Top, {0, 80, 128, 32}, {0, 16, 128, 40}},
+        {"bottom", TextAlignment::Center, TextVerticalAlignment::Bottom, {0, 16, 128, 32}, {0, 72, 128, 40}},
     };
     for (const Case& k : cases) {
         list.Clear();
         TextStyle style;
         style.pixelSize = 24;
         style.alignment = k.alignment;
-        list.AddText("iiii", style, {0, 40, 128, 48});
+        style.verticalAlignment = k.vertical;
+        list.AddText("iiii", style, {0, 16, 128, 96});
         surface.Submit(list);
-        EXPECT_GT(CountNot(Color::black(), k.inked), 10);
-        EXPECT_EQ(CountNot(Color::black(), k.empty), 0);
+        EXPECT_GT(CountNot(Color::black(), k.inked), 10) << k.name;
+        EXPECT_EQ(CountNot(Color::black(), k.empty), 0) << k.name;
     }
 }
 
