@@ -221,11 +221,40 @@ void PaintSeaRow(Pen& pen, const nlohmann::json& sea, int layer, int variant) {
         cairo_close_path(pen.cr);
         if (far) {
             pen.Fill(wall);
+            pen.Done();
         } else {
             pen.FillLinear(wall.Lighter(0.1), wall.Darker(0.2), {s * (hw - depth), 0}, {s * hw, 0});
+            {
+                // Pebbles and pits give the near wall some texture; placed by row height so
+                // stacked rows still match at their seams.
+                Saved clip(pen.cr);
+                cairo_clip_preserve(pen.cr);
+                cairo_new_path(pen.cr);
+                std::mt19937 tex(static_cast<unsigned>(side * 7 + layer));
+                std::uniform_real_distribution<double> uy(-hh + 0.3, hh - 0.3), ud(0.1, 1.0), ur(0.08, 0.22);
+                for (int i = 0; i < 26; ++i) {
+                    double y = uy(tex), r = ur(tex);
+                    double x = s * (hw - edge(y) * ud(tex));
+                    pen.Ellipse(x, y, r * 1.3, r);
+                }
+                pen.Fill(wall.Darker(0.14).WithAlpha(0.6));
+                pen.Done();
+            }
             pen.Outline(kInk.WithAlpha(0.7));
+            pen.Done();
+            // A lit rim along the wall's edge.
+            for (int i = 0; i <= 48; ++i) {
+                double y = -hh + kSeaRowHeight * i / 48;
+                double x = s * (hw - edge(y) + 0.07);
+                if (i == 0) {
+                    cairo_move_to(pen.cr, x, y);
+                } else {
+                    cairo_line_to(pen.cr, x, y);
+                }
+            }
+            pen.Stroke(wall.Lighter(0.35).WithAlpha(0.8), 0.06 * pen.PixelsPerUnit());
+            pen.Done();
         }
-        pen.Done();
         const nlohmann::json& props = l.at("props");
         const nlohmann::json& colors = l.at("colors");
         std::uniform_real_distribution<double> u(0, 1);
