@@ -12,15 +12,13 @@
 #include "game/data/PlayerData.h"
 #include "game/data/ResourceManager.h"
 #include "game/data/SkillData.h"
-#include "game/economy/BoxManager.h"
 #include "game/economy/Skill2Cash2Coin.h"
-#include "game/economy/SumEff.h"
 #include "game/scene/BossBuilder.h"
+#include "game/scene/DialogsBuilder.h"
 #include "game/scene/FishBuilder.h"
 #include "game/scene/GamingBuilder.h"
 #include "game/scene/HookBuilder.h"
 #include "game/scene/MainScreenBuilder.h"
-#include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/screens/UIManager.h"
 
 #include "engine/core/Scene.h"
@@ -52,15 +50,13 @@ void BuildGameScene(engine::Scene& scene) {
 
     engine::GameObject* ui = scene.CreateObject("UIManager");
     ui->AddComponent<UIManager>();
-    ui->AddComponent<BoxManager>();
-    ui->AddComponent<SumEff>();
-    ui->AddComponent<PopUIManager>();
 
     BuildMainScreen(scene);
     BuildGaming(scene);
     BuildHook(scene);
     BuildFish(scene);
     BuildBoss(scene);
+    BuildDialogs(scene);
 
     scene.CreateObject("Loading")->AddComponent<LoadingSys>();
     // Last, so every listener has registered before the first Idle.

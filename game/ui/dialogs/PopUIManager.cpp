@@ -1,9 +1,63 @@
 #include "game/ui/dialogs/PopUIManager.h"
 
+#include "game/audio/SoundController.h"
+
+#include "engine/log/Log.h"
+
+#include <string>
+
 namespace game {
 
-void PopUIManager::Awake() { instance_ = this; }
-void PopUIManager::ShowUI(PopUIEnum) {}
-void PopUIManager::HiddenUI(PopUIEnum) {}
+void PopUIManager::Awake() {
+    instance_ = this;
+    popUIDic.clear();
+    for (const PopUIListC& entry : popUIList) {
+        const int key = static_cast<int>(entry.UIEnum);
+        if (!popUIDic.emplace(key, entry.UIBase).second) {
+            engine::Log::Error("PopUIManager: dialog " + std::to_string(key) + " is registered twice");
+        }
+    }
+}
+
+PopUIBase* PopUIManager::Find(PopUIEnum id) const {
+    auto it = popUIDic.find(static_cast<int>(id));
+    return it == popUIDic.end() ? nullptr : it->second.get();
+}
+
+PopUIBase* PopUIManager::Lookup(PopUIEnum id) const {
+    PopUIBase* dialog = Find(id);
+    if (!dialog) engine::Log::Error("PopUIManager: no dialog for " + std::to_string(static_cast<int>(id)));
+    return dialog;
+}
+
+void PopUIManager::ShowUI(PopUIEnum id) {
+    if (engine::GameObject* layer = self.get()) layer->SetActive(true);
+    PopUISound(id);
+    if (PopUIBase* dialog = Lookup(id)) dialog->ShowUI();
+}
+
+void PopUIManager::HiddenUI(PopUIEnum id) {
+    if (PopUIBase* dialog = Lookup(id)) dialog->HiddenUI();
+}
+
+void PopUIManager::HiddenUIForAni() {
+    if (engine::GameObject* layer = self.get()) layer->SetActive(false);
+}
+
+void PopUIManager::PopUISound(PopUIEnum id) {
+    switch (id) {
+    case PopUIEnum::rewardCoin:
+    case PopUIEnum::crash:
+    case PopUIEnum::goldHook:
+    case PopUIEnum::BoxCoin:
+    case PopUIEnum::rewardCash:
+    case PopUIEnum::offline:
+        if (SoundController* sound = SoundController::Instance())
+            sound->PlaySound(SoundType::Reward, false, 1.0f);
+        break;
+    default:
+        break;
+    }
+}
 
 } // namespace game

@@ -1,22 +1,45 @@
 #pragma once
 
 #include "game/foundation/OptimizedComponent.h"
+#include "game/ui/dialogs/PopUIBase.h"
 #include "game/ui/dialogs/PopUIEnum.h"
+#include "game/ui/dialogs/PopUIListC.h"
 
 #include "engine/core/Object.h"
 
+#include <map>
+#include <vector>
+
 namespace game {
 
-/// Opens and closes the game's dialogs by identifier.
+/// Opens and closes the game's dialogs by identifier, and switches the shared dialog layer.
 class PopUIManager : public OptimizedComponent {
 public:
     static PopUIManager* Instance() { return instance_.get(); }
+    /// Registers the instance and builds the registry from `popUIList`.
     void Awake() override;
 
+    /// Switches the dialog layer on, plays the dialog's chime and shows the dialog.
     void ShowUI(PopUIEnum id);
+    /// Ordinary close of the dialog.
     void HiddenUI(PopUIEnum id);
+    /// Switches the dialog layer off; the end of every ordinary close.
+    void HiddenUIForAni();
+    /// The registry: identifier value to dialog.
+    const std::map<int, engine::Ref<PopUIBase>>& GetPopUIDic() const { return popUIDic; }
+    /// The dialog registered for `id`, or nullptr.
+    PopUIBase* Find(PopUIEnum id) const;
+
+    /// The shared dialog layer, active while a dialog is up.
+    engine::Ref<engine::GameObject> self;
+    /// The registry entries in scene order (set before the manager is first active).
+    std::vector<PopUIListC> popUIList;
 
 private:
+    PopUIBase* Lookup(PopUIEnum id) const;
+    static void PopUISound(PopUIEnum id);
+
+    std::map<int, engine::Ref<PopUIBase>> popUIDic;
     static inline engine::Ref<PopUIManager> instance_;
 };
 

@@ -9,5 +9,10 @@ void GuideManager::ShowUpgradeEarning() {}
 void GuideManager::ShowClickCash() {}
 void GuideManager::ShowSwipeToCollect() {}
 void GuideManager::ShowBottleGuide() {}
+void GuideManager::ShowClearFish() {}
+void GuideManager::ShowCollectCash() {}
+void GuideManager::ShowUnlockFish() {}
+void GuideManager::ShowClickOpen() {}
+void GuideManager::ShowClickPaypal() {}
 
 } // namespace game

@@ -16,6 +16,16 @@ public:
     void ShowSwipeToCollect();
     /// The hint pointing at the player's first cash bottle, shown with the cast paused.
     void ShowBottleGuide();
+    /// The hint of the round's coin payout.
+    void ShowClearFish();
+    /// The hint of the cash prize.
+    void ShowCollectCash();
+    /// The hint of the new-species card.
+    void ShowUnlockFish();
+    /// The hint of the first bottle ever opened.
+    void ShowClickOpen();
+    /// The hint of the cash wallet.
+    void ShowClickPaypal();
 };
 
 } // namespace game

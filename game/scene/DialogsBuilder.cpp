@@ -1,0 +1,452 @@
+#include "game/scene/DialogsBuilder.h"
+
+#include "game/economy/BoxCoinData.h"
+#include "game/economy/BoxManager.h"
+#include "game/economy/SumEff.h"
+#include "game/economy/SumEffParam.h"
+#include "game/economy/SumSystem.h"
+#include "game/hook/AutoDeactivate.h"
+#include "game/ui/dialogs/Bottle.h"
+#include "game/ui/dialogs/BoxCoin.h"
+#include "game/ui/dialogs/Cash2Coin.h"
+#include "game/ui/dialogs/GoldHook.h"
+#include "game/ui/dialogs/NewFish.h"
+#include "game/ui/dialogs/Offline.h"
+#include "game/ui/dialogs/PopUIManager.h"
+#include "game/ui/dialogs/RateUs.h"
+#include "game/ui/dialogs/RePower.h"
+#include "game/ui/dialogs/RedeemUI.h"
+#include "game/ui/dialogs/RedeemUI2.h"
+#include "game/ui/dialogs/RedeemUIData.h"
+#include "game/ui/dialogs/rewardCash.h"
+#include "game/ui/dialogs/rewardCoin.h"
+#include "game/ui/dialogs/rewardCoinData.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/StaticResets.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Atlases.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+// Scene values of the group, in one place.
+constexpr int kDialogCanvasOrder = 100; // over every screen and the boss display
+constexpr int kBoxCanvasOrder = 5;      // the reward box sits on the main screen
+constexpr int kTallyCanvasOrder = 30;   // the tally plays over the boat, under the dialogs
+constexpr float kSumLerp = 0.5f;        // seconds from the haul's landing to the first row
+constexpr float kInterval = 0.3f;       // seconds per row
+constexpr float kSumInterval = 1.0f;    // seconds from the last row to the payout dialog
+constexpr float kOpenTime = 0.2f;       // the dialogs' opening motion, seconds
+constexpr float kEffectTime = 0.6f;     // a row's coin burst, seconds
+constexpr int kStars = 5;
+const char* const kStoreUrl = "https://play.google.com/store/apps/details?id=com.tidewick.fishing";
+// The gift cards of the wallet: each card button shows the picture of that name, and the
+// card page looks the name up in "giftcardinfo".
+const std::array<const char*, 4> kGiftCards = {"card_coffee", "card_books", "card_games", "card_travel"};
+const char* const kEndEffectTemplate = "SumEndEff";
+
+const Color kDim{0, 0, 0, 0.6f};
+const Color kPanel{0.11f, 0.25f, 0.42f, 0.97f};
+const Color kPlain{0.22f, 0.62f, 0.32f, 1};
+const Color kVideo{0.95f, 0.62f, 0.12f, 1};
+const Color kClose{0.6f, 0.2f, 0.2f, 1};
+const Color kGold{1, 0.84f, 0.2f, 1};
+
+/// Keeps the named stand-in pictures of the gift cards while their art does not exist.
+class GiftCardPictures : public engine::Component {
+public:
+    std::vector<std::unique_ptr<engine::Sprite>> owned;
+};
+
+GameObject* Node(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos = {}) {
+    GameObject* go = GameObject::Create(name, parent);
+    engine::RectTransform::Of(go)->Place(anchor, size, pos);
+    return go;
+}
+
+engine::Image* Panel(const std::string& name, Transform* parent, Vector2 size, Vector2 pos, Color color) {
+    GameObject* go = Node(name, parent, {0.5f, 0.5f}, size, pos);
+    engine::Image* image = go->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+}
+
+engine::Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 pos, int fontSize,
+                    const std::string& text) {
+    GameObject* go = Node(name, parent, {0.5f, 0.5f}, size, pos);
+    engine::Text* label = go->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = Color::white();
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* Btn(const std::string& name, Transform* parent, Vector2 size, Vector2 pos, Color color,
+                    const std::string& caption) {
+    engine::Image* image = Panel(name, parent, size, pos, color);
+    engine::Button* button = image->gameObject()->AddComponent<engine::Button>();
+    if (!caption.empty()) Label("Text", image->transform(), size, {}, 48, caption);
+    return button;
+}
+
+/// The dialog's root: a panel with a title and an animator that opens it and plays "Closs".
+GameObject* DialogRoot(Transform* canvas, const std::string& name, Vector2 size, const std::string& title) {
+    GameObject* root = Node(name, canvas, {0.5f, 0.5f}, {1080, 1920});
+    Panel("panel", &root->transform(), size, {}, kPanel);
+    Label("title", &root->transform(), {size.x - 80, 120}, {0, size.y / 2 - 90}, 64, title);
+    engine::AnimatorController& c = root->AddComponent<engine::Animator>()->EditController();
+    c.AddClip("open", kOpenTime).Scale("", {{0, {0.8f, 0.8f, 1}}, {kOpenTime, {1, 1, 1}}});
+    c.AddClip("close", PopUIBase::kAniTime)
+        .Scale("", {{0, {1, 1, 1}}, {PopUIBase::kAniTime, {0.6f, 0.6f, 1}}});
+    c.AddState("Open", "open");
+    c.AddState("Closs", "close");
+    c.AddTrigger("Closs");
+    c.AddAnyStateTransition("Closs").When("Closs").CanTransitionToSelf(false);
+    // Hidden before the dialog's component is added: its Awake belongs to its first showing.
+    root->SetActive(false);
+    return root;
+}
+
+template <class T> T* AddDialog(GameObject* root) {
+    T* dialog = root->AddComponent<T>();
+    dialog->self = root;
+    dialog->ani = root->GetComponent<engine::Animator>();
+    return dialog;
+}
+
+/// The ad button with its payout label and the video-loading marker in its place.
+void VideoButton(VideoDialog* dialog, Transform* root, const std::string& name, Vector2 pos, bool labelled) {
+    engine::Button* ad = Btn(name, root, {560, 150}, pos, kVideo, labelled ? "" : "Watch video");
+    if (labelled) {
+        Label("video", ad->transform(), {120, 100}, {-190, 0}, 40, "AD");
+        dialog->moneyx3_01 = Label("moneyx3_01", ad->transform(), {380, 120}, {60, 0}, 52, "");
+    }
+    dialog->adButton = ad->gameObject();
+    GameObject* loading =
+        Label("loadingVideoGo", root, {560, 150}, pos, 40, "Loading video...")->gameObject();
+    loading->SetActive(false);
+    dialog->loadingVideoGo = loading;
+    if (name == "doubleClick") {
+        dialog->doubleClick = ad;
+    } else {
+        dialog->click = ad;
+    }
+}
+
+engine::Button* CloseButton(Transform* root, Vector2 panelSize) {
+    return Btn("closs", root, {110, 110}, {panelSize.x / 2 - 60, panelSize.y / 2 - 60}, kClose, "X");
+}
+
+PopUIBase* BuildRewardCoin(Transform* canvas, GameObject* bg) {
+    GameObject* root = DialogRoot(canvas, "rewardCoin", {920, 900}, "Great catch!");
+    auto* d = AddDialog<rewardCoin>(root);
+    d->money = Label("money", &root->transform(), {840, 140}, {0, 170}, 72, "");
+    d->moneyx3_02 = Label("moneyx3_02", &root->transform(), {840, 90}, {0, 50}, 44, "");
+    VideoButton(d, &root->transform(), "doubleClick", {0, -110}, true);
+    d->click = Btn("click", &root->transform(), {420, 120}, {0, -300}, kPlain, "Collect");
+    d->bg = bg;
+    d->Bind();
+    return d;
+}
+
+PopUIBase* BuildRewardCash(Transform* canvas) {
+    const Vector2 size{920, 860};
+    GameObject* root = DialogRoot(canvas, "rewardCash", size, "Cash prize");
+    auto* d = AddDialog<rewardCash>(root);
+    d->money = Label("money", &root->transform(), {840, 160}, {0, 130}, 90, "");
+    VideoButton(d, &root->transform(), "click", {0, -150}, false);
+    d->closs = CloseButton(&root->transform(), size);
+    d->Bind();
+    return d;
+}
+
+PopUIBase* BuildNewFish(Transform* canvas) {
+    GameObject* root = DialogRoot(canvas, "NewFish", {920, 1200}, "New fish!");
+    auto* d = AddDialog<NewFish>(root);
+    d->icon = Panel("icon", &root->transform(), {420, 300}, {0, 250}, Color::white());
+    GameObject* rare = Label("rare", &root->transform(), {200, 70}, {300, 380}, 40, "RARE")->gameObject();
+    rare->SetActive(false);
+    d->rare = rare;
+    d->fishName = Label("fishName", &root->transform(), {840, 90}, {0, 50}, 56, "");
+    d->money = Label("money", &root->transform(), {840, 100}, {0, -50}, 60, "");
+    d->moneyx3_02 = Label("moneyx3_02", &root->transform(), {840, 80}, {0, -140}, 40, "");
+    VideoButton(d, &root->transform(), "doubleClick", {0, -280}, true);
+    d->click = Btn("click", &root->transform(), {420, 120}, {0, -450}, kPlain, "Collect");
+    d->Bind();
+    return d;
+}
+
+PopUIBase* BuildOffline(Transform* canvas) {
+    const Vector2 size{920, 900};
+    GameObject* root = DialogRoot(canvas, "Offline", size, "While you were away");
+    auto* d = AddDialog<Offline>(root);
+    d->money = Label("money", &root->transform(), {840, 140}, {0, 170}, 80, "");
+    d->moneyx3_02 = Label("moneyx3_02", &root->transform(), {840, 90}, {0, 50}, 44, "");
+    VideoButton(d, &root->transform(), "doubleClick", {0, -110}, true);
+    d->click = Btn("click", &root->transform(), {420, 120}, {0, -300}, kPlain, "Collect");
+    d->closs = CloseButton(&root->transform(), size);
+    d->Bind();
+    return d;
+}
+
+template <class T>
+PopUIBase* BuildVideoOnly(Transform* canvas, const std::string& name, const std::string& title,
+                          const std::string& body, bool withMoney) {
+    const Vector2 size{880, 760};
+    GameObject* root = DialogRoot(canvas, name, size, title);
+    auto* d = AddDialog<T>(root);
+    Label("body", &root->transform(), {800, 120}, {0, 150}, 44, body);
+    if (withMoney) d->money = Label("money", &root->transform(), {800, 120}, {0, 30}, 72, "");
+    VideoButton(d, &root->transform(), "click", {0, -170}, false);
+    d->closs = CloseButton(&root->transform(), size);
+    d->Bind();
+    return d;
+}
+
+PopUIBase* BuildBottle(Transform* canvas) {
+    GameObject* root = DialogRoot(canvas, "Bottle", {860, 800}, "A message in a bottle!");
+    auto* d = AddDialog<Bottle>(root);
+    d->money = Label("money", &root->transform(), {780, 120}, {0, 100}, 64, "");
+    d->click = Btn("click", &root->transform(), {420, 130}, {0, -180}, kGold, "Open");
+    d->Bind();
+    return d;
+}
+
+PopUIBase* BuildCash2Coin(Transform* canvas) {
+    const Vector2 size{880, 760};
+    GameObject* root = DialogRoot(canvas, "Cash2Coin", size, "Cash to coins");
+    auto* d = AddDialog<Cash2Coin>(root);
+    Label("body", &root->transform(), {800, 100}, {0, 150}, 44, "$1.00 for");
+    d->money = Label("money", &root->transform(), {800, 120}, {0, 30}, 72, "");
+    d->click = Btn("click", &root->transform(), {420, 130}, {0, -180}, kPlain, "Exchange");
+    d->closs = CloseButton(&root->transform(), size);
+    d->Bind();
+    return d;
+}
+
+PopUIBase* BuildRateUs(Transform* canvas) {
+    GameObject* root = DialogRoot(canvas, "RateUs", {920, 820}, "Enjoying Tidewick?");
+    auto* d = AddDialog<RateUs>(root);
+    for (int k = 0; k < kStars; ++k) {
+        const std::string n = std::to_string(k + 1);
+        engine::Button* star = Btn("star" + n, &root->transform(), {140, 140}, {(k - 2) * 160.0f, 80},
+                                   Color{0.4f, 0.4f, 0.5f, 1}, "");
+        GameObject* filled = Panel("start" + n, star->transform(), {110, 110}, {}, kGold)->gameObject();
+        filled->GetComponent<engine::Image>()->raycastTarget = false;
+        filled->SetActive(false);
+        d->btnStars.push_back(star);
+        d->starts.push_back(filled);
+    }
+    GameObject* hand = Label("guideHand", &root->transform(), {200, 100}, {320, -30}, 60, "<-")->gameObject();
+    d->guideHand = hand;
+    d->btnSubmit = Btn("btnSubmit", &root->transform(), {420, 130}, {0, -230}, kPlain, "Submit");
+    d->btnClose = Btn("btnClose", &root->transform(), {110, 110}, {400, 350}, kClose, "X");
+    d->storeUrl = kStoreUrl;
+    return d;
+}
+
+const engine::Sprite* CardPicture(GiftCardPictures* holder, const char* name) {
+    if (const engine::Atlas* icons = engine::Atlases::Get("Atlases/Icons")) {
+        if (const engine::Sprite* art = icons->FindSprite(name)) return art;
+    }
+    auto stand = std::make_unique<engine::Sprite>(*engine::Sprite::Placeholder(3.4f, 2.2f, kGold));
+    stand->name = name;
+    holder->owned.push_back(std::move(stand));
+    return holder->owned.back().get();
+}
+
+void BuildWallet(Transform* canvas, std::vector<PopUIListC>& list) {
+    auto* holder = canvas->gameObject()->AddComponent<GiftCardPictures>();
+    std::vector<const engine::Sprite*> pictures;
+    for (const char* name : kGiftCards) pictures.push_back(CardPicture(holder, name));
+
+    const Vector2 size{960, 1300};
+    GameObject* root = DialogRoot(canvas, "RedeemUI", size, "Cash wallet");
+    auto* wallet = AddDialog<RedeemUI>(root);
+    wallet->btnClose =
+        Btn("btnClose", &root->transform(), {110, 110}, {size.x / 2 - 60, size.y / 2 - 60}, kClose, "X");
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const float x = (i % 2 == 0) ? -220.0f : 220.0f;
+        const float y = (i < 2) ? 180.0f : -220.0f;
+        engine::Button* card =
+            Btn("card" + std::to_string(i), &root->transform(), {400, 300}, {x, y}, kGold, "");
+        card->GetComponent<engine::Image>()->sprite = pictures[i];
+        const int index = static_cast<int>(i);
+        RedeemUI* owner = wallet;
+        card->onClick.AddListener([owner, index] { owner->ShowRedeem2(index); });
+    }
+    wallet->Bind();
+    root->SetActive(false);
+    list.push_back({PopUIEnum::crash, wallet});
+
+    GameObject* page = DialogRoot(canvas, "RedeemUI2", size, "Gift card");
+    auto* card = AddDialog<RedeemUI2>(page);
+    card->Icon = Panel("Icon", &page->transform(), {600, 400}, {0, 250}, Color::white());
+    card->iconSprites = pictures;
+    card->text.push_back(Label("text", &page->transform(), {860, 200}, {0, -100}, 44, ""));
+    card->text.push_back(Label("text2", &page->transform(), {860, 100}, {0, -300}, 32, ""));
+    card->btnClose =
+        Btn("btnClose", &page->transform(), {110, 110}, {size.x / 2 - 60, size.y / 2 - 60}, kClose, "X");
+    card->Bind();
+    page->SetActive(false);
+    list.push_back({PopUIEnum::redeemUI2, card});
+}
+
+GameObject* MakeRow(Transform* parent) {
+    GameObject* row = GameObject::Create("SumEffParam", parent);
+    engine::RectTransform::Of(row)->Place({0.5f, 0.5f}, {700, 120});
+    auto* param = row->AddComponent<SumEffParam>();
+    param->fishImg = Panel("fishImg", &row->transform(), {120, 100}, {-260, 0}, Color::white());
+    param->money = Label("money", &row->transform(), {300, 100}, {0, 0}, 52, "");
+    GameObject* extra = Panel("extraGo", &row->transform(), {180, 80}, {250, 0}, kGold)->gameObject();
+    param->extraTxt = Label("extraTxt", &extra->transform(), {180, 80}, {}, 36, "");
+    param->extraGo = extra;
+    row->SetActive(false);
+    return row;
+}
+
+GameObject* MakeEndEffect(Transform* parent) {
+    GameObject* effect = GameObject::Create(kEndEffectTemplate, parent);
+    engine::RectTransform::Of(effect)->Place({0.5f, 0.5f}, {160, 160});
+    effect->AddComponent<engine::Image>()->color = kGold;
+    effect->GetComponent<engine::Image>()->raycastTarget = false;
+    effect->AddComponent<AutoDeactivate>()->seconds = kEffectTime;
+    return effect;
+}
+
+void BuildTally(engine::Scene& scene) {
+    engine::Templates::Register("SumEffParam", MakeRow);
+    engine::Templates::Register(kEndEffectTemplate, MakeEndEffect);
+
+    GameObject* canvas = scene.CreateObject("SumUI");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = kTallyCanvasOrder;
+    GameObject* holder = Node("SumEff", &canvas->transform(), {0.5f, 0.5f}, {1080, 1920});
+    auto* sum = holder->AddComponent<SumEff>();
+    GameObject* rows = Node("rows", &holder->transform(), {0.5f, 0.5f}, {700, 600}, {0, 200});
+    sum->parent = rows;
+    GameObject* total = Node("total", &holder->transform(), {0.5f, 0.5f}, {900, 140}, {0, -250});
+    engine::Text* money = total->AddComponent<engine::Text>();
+    money->fontSize = 80;
+    money->color = kGold;
+    money->alignment = engine::TextAnchor::MiddleCenter;
+    sum->money = money;
+    engine::AnimatorController& c = total->AddComponent<engine::Animator>()->EditController();
+    c.AddClip("idle", 0.1f);
+    c.AddClip("pulse", 0.2f).Scale("", {{0, {1.2f, 1.2f, 1}}, {0.2f, {1, 1, 1}}});
+    c.AddState("Idle", "idle");
+    c.AddState("Pulse", "pulse");
+    c.AddTrigger("Enter");
+    c.AddAnyStateTransition("Pulse").When("Enter");
+    c.AddTransition("Pulse", "Idle").ExitTime(1);
+    sum->moneyAni = total->GetComponent<engine::Animator>();
+    total->SetActive(false);
+    sum->param = SumEffParam::kTemplateName;
+    sum->endEffect = kEndEffectTemplate;
+    sum->sumLerp = kSumLerp;
+    sum->interval = kInterval;
+    sum->sumInterval = kSumInterval;
+
+    auto* chain = holder->AddComponent<SumSystem>();
+    // The steps that read the haul come before the reset that clears it; the four dialogs
+    // report back, the map check and the reset do not.
+    chain->SumPopList = {
+        {0, {&SumSystem::RewardCoin}, true}, {1, {&SumSystem::GetItem}, true},
+        {2, {&SumSystem::RewardCash}, true}, {3, {&SumSystem::ShowRateUs}, true},
+        {4, {&SumSystem::CheckMap}, false},  {5, {&SumSystem::ReSetGame}, false},
+    };
+}
+
+GameObject* BuildRewardBox(engine::Scene& scene) {
+    GameObject* canvas = scene.CreateObject("RewardBoxUI");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = kBoxCanvasOrder;
+    GameObject* holder = scene.CreateObject("BoxManager", &canvas->transform());
+    engine::RectTransform::Of(holder)->Stretch();
+    auto* box = holder->AddComponent<BoxManager>();
+    engine::Button* button = Btn("box", &holder->transform(), {180, 180}, {0, 0}, kGold, "Gift");
+    engine::RectTransform::Of(button->gameObject())->Place({1, 0.5f}, {180, 180}, {-130, 300});
+    button->gameObject()->SetActive(false);
+    box->self = button->gameObject();
+    box->btn = button;
+    return canvas;
+}
+
+void RegisterResets() {
+    engine::StaticResets::Add("RateUs", [] { RateUs::Rated = false; });
+    engine::StaticResets::Add("RedeemUI", [] { RedeemUI::spIndex = 0; });
+    engine::StaticResets::Add("rewardCoinData", [] { rewardCoinData::money = 0; });
+    engine::StaticResets::Add("BoxCoinData", [] { BoxCoinData::money = 0; });
+    engine::StaticResets::Add("RedeemUIData", [] { RedeemUIData::Reset(); });
+}
+
+} // namespace
+
+void BuildDialogs(engine::Scene& scene) {
+    RegisterResets();
+    BuildTally(scene);
+    GameObject* boxCanvas = BuildRewardBox(scene);
+
+    GameObject* canvas = scene.CreateObject("Dialogs");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = kDialogCanvasOrder;
+    Transform* under = &canvas->transform();
+    // The layer dims and blocks the screens below; the dialogs are its siblings, so one that
+    // is up stays usable when a closing one switches the layer off.
+    GameObject* layer = Node("PopUI", under, {0.5f, 0.5f}, {1080, 1920});
+    engine::RectTransform::Of(layer)->Stretch();
+    layer->AddComponent<engine::Image>()->color = kDim;
+    layer->SetActive(false);
+
+    std::vector<PopUIListC> list;
+    auto add = [&list](PopUIEnum id, PopUIBase* dialog) {
+        dialog->gameObject()->SetActive(false);
+        list.push_back({id, dialog});
+    };
+    // The payout hides the reward box, which would sit over it.
+    add(PopUIEnum::rewardCoin, BuildRewardCoin(under, boxCanvas));
+    add(PopUIEnum::rewardCash, BuildRewardCash(under));
+    add(PopUIEnum::newFish, BuildNewFish(under));
+    add(PopUIEnum::offline, BuildOffline(under));
+    add(PopUIEnum::BoxCoin,
+        BuildVideoOnly<BoxCoin>(under, "BoxCoin", "Treasure box", "Watch a video for", true));
+    add(PopUIEnum::goldHook, BuildVideoOnly<GoldHook>(under, "GoldHook", "Golden hook",
+                                                      "Every fish of your next cast is gold", false));
+    add(PopUIEnum::repower,
+        BuildVideoOnly<RePower>(under, "RePower", "Out of energy", "Refill your energy", false));
+    add(PopUIEnum::bottle, BuildBottle(under));
+    add(PopUIEnum::cash2coin, BuildCash2Coin(under));
+    add(PopUIEnum::rateUs, BuildRateUs(under));
+    BuildWallet(under, list);
+
+    GameObject* managerObject = GameObject::Create("PopUIManager", under);
+    // Inactive until its registry is set, so the registry is built from the full list.
+    managerObject->SetActive(false);
+    auto* manager = managerObject->AddComponent<PopUIManager>();
+    manager->self = layer;
+    manager->popUIList = std::move(list);
+    managerObject->SetActive(true);
+}
+
+} // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/ui/dialogs/PopUIEnum.h"
+
+#include "engine/core/Object.h"
+
+namespace game {
+
+class PopUIBase;
+
+/// One entry of the dialog registry as configured in the scene.
+struct PopUIListC {
+    PopUIEnum UIEnum = PopUIEnum::setting;
+    engine::Ref<PopUIBase> UIBase;
+};
+
+} // namespace game
