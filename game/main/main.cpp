@@ -136,7 +136,8 @@ int RunWindow(game::GameApp& app, const game::CommandLine& options, Drawing& dra
         app.Frame(std::clamp(dt, 0.0f, kLongestFrame));
         AnnounceIdle(frame, announced, "in a window");
         window.Present();
-        if (!window.vsync()) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+        if (!window.vsync() || window.minimized())
+            std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
     }
     int code = 0;
     if (!options.screenshot.empty()) {

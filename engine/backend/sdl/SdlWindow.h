@@ -43,6 +43,8 @@ public:
     SDL_Window* sdl() const { return window_; }
     /// The renderer waits for the display's refresh (otherwise the caller paces frames).
     bool vsync() const { return vsync_; }
+    /// Minimised: presenting does not wait for the display then, so the caller paces frames.
+    bool minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
     /// The name of SDL's renderer ("opengl", "software", ...).
     const std::string& rendererName() const { return rendererName_; }
 
