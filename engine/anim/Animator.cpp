@@ -118,7 +118,6 @@ void Animator::Enter(int state, float normalizedTime) {
     current_ = state;
     const AnimatorStateDef& def = controller_->states()[static_cast<std::size_t>(state)];
     time_ = normalizedTime * StateLength(def);
-    holdTime_ = true;
     ++generation_;
     bindings_.clear();
     if (!def.clip) return;
@@ -136,7 +135,10 @@ void Animator::Enter(int state, float normalizedTime) {
 
 void Animator::EnsureEntered() {
     SyncParameters();
-    if (current_ < 0 && controller_ && !controller_->states().empty()) Enter(controller_->defaultState(), 0);
+    if (current_ < 0 && controller_ && !controller_->states().empty()) {
+        Enter(controller_->defaultState(), 0);
+        holdTime_ = true;
+    }
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -155,6 +157,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
         normalizedTime = 0;
     }
     Enter(s, normalizedTime);
+    holdTime_ = true;
     if (isActiveAndEnabled()) ApplyPose();
 }
 
@@ -277,8 +280,9 @@ void Animator::Advance(float dt) {
     const uint32_t generation = generation_;
     FireEvents(from, time_);
     if (generation != generation_ || !isActiveAndEnabled()) return;
-    TryTransition();
+    // The state's pose at its new time first, so a state left at its end shows its last pose.
     ApplyPose();
+    if (TryTransition()) ApplyPose();
 }
 
 void Animator::ApplyPose() {

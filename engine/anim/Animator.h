@@ -86,7 +86,9 @@ public:
     int AddEventListener(std::function<void(const AnimatorEvent&)> listener);
     void RemoveEventListener(int id);
 
-    /// One step of `dt` seconds: time, events, at most one transition, then the pose.
+    /// One step of `dt` seconds: time, events, the pose, then at most one transition (whose
+    /// target is posed at its start). The step right after entering the default state or a
+    /// Play shows that time and does not advance.
     void Advance(float dt);
 
     void OnEnable() override;
