@@ -63,7 +63,7 @@ engine::Button* PressButton(std::string_view name, engine::Transform* parent, en
 }
 
 engine::Animator* TriggerAnimator(engine::Transform* object, std::string_view trigger) {
-    engine::Animator* animator = object->gameObject().AddComponent<engine::Animator>();
+    engine::Animator* animator = object->gameObject()->AddComponent<engine::Animator>();
     engine::AnimatorController& controller = animator->EditController();
     controller.AddClip("still", 0);
     controller.AddClip("pulse", kPulseSeconds)
@@ -77,7 +77,7 @@ engine::Animator* TriggerAnimator(engine::Transform* object, std::string_view tr
 }
 
 engine::Animator* BoolAnimator(engine::Transform* object, std::string_view parameter) {
-    engine::Animator* animator = object->gameObject().AddComponent<engine::Animator>();
+    engine::Animator* animator = object->gameObject()->AddComponent<engine::Animator>();
     engine::AnimatorController& controller = animator->EditController();
     controller.AddClip("off", 0);
     controller.AddClip("on", kPulseSeconds * 2, true)

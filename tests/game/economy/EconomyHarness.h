@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/bridge/AnalysisController.h"
+#include "game/scene/GameScene.h"
+
+#include "engine/platform/HostBridge.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/testing/GameHarness.h"
+#include "engine/ui/UiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+namespace economy_test {
+
+/// The real scene on a fresh store; the store can be seeded before Boot.
+class EconomyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
+        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
+        game::AnalysisController::MustNonOrganic(false);
+    }
+    void TearDown() override { game::AnalysisController::MustNonOrganic(false); }
+
+    void Boot() {
+        h.Boot(game::BuildGameScene);
+        h.Step(2);
+    }
+    std::string TextOf(const char* path) { return engine::UiTest::TextOf(h.scene(), path); }
+    /// Every "LogEvent" call named `name`, with its payload, oldest first.
+    std::vector<std::string> Events(const std::string& name) {
+        std::vector<std::string> payloads;
+        for (const auto& call : h.host().calls()) {
+            if (call.method != "LogEvent" || call.args.size() != 2) continue;
+            if (std::get<std::string>(call.args[0]) == name)
+                payloads.push_back(std::get<std::string>(call.args[1]));
+        }
+        return payloads;
+    }
+
+    engine::GameHarness h;
+};
+
+} // namespace economy_test

@@ -1,0 +1,146 @@
+#include "EconomyHarness.h"
+
+#include "game/core/MainControl.h"
+#include "game/economy/PowerData.h"
+#include "game/economy/PowerSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/DateTime.h"
+
+using namespace game;
+using economy_test::EconomyTest;
+
+namespace {
+
+class EnergyTest : public EconomyTest {
+protected:
+    void Seed(int power, int count, int minutesSinceRefill) {
+        engine::Store::SetInt("PowerData_power", power);
+        engine::Store::SetInt("PowerData_count", count);
+        int minute = h.clock().Now().MinuteOfDay() - minutesSinceRefill;
+        if (minute < 0) minute += 1440;
+        engine::Store::SetInt("PowerData_time", minute);
+    }
+    bool TimerShown() { return engine::UiTest::Find(h.scene(), "powerTimer") != nullptr; }
+    PowerSystem& Power() { return *PowerSystem::Instance(); }
+};
+
+TEST_F(EnergyTest, FreshStoreIsFullWithoutACountdown) {
+    Boot();
+    EXPECT_EQ(PowerData::GetPowerInt(), 30);
+    EXPECT_EQ(TextOf("powerCount"), "30 / 30");
+    EXPECT_FALSE(TimerShown());
+    EXPECT_FALSE(Power().timerInvok);
+}
+
+TEST_F(EnergyTest, FirstSpentUnitComesBackAfterThreeMinutes) {
+    Boot();
+    // Spent directly: a first cast would pause the game time for its tutorial.
+    ASSERT_TRUE(PowerData::GetPower());
+    EXPECT_EQ(PowerData::GetPowerInt(), 29);
+    EXPECT_EQ(TextOf("powerCount"), "29 / 30");
+    EXPECT_TRUE(TimerShown());
+    EXPECT_EQ(TextOf("powerTimer"), "2:59");
+    h.StepSeconds(60.5f);
+    EXPECT_EQ(TextOf("powerTimer"), "1:59");
+    h.StepSeconds(119);
+    EXPECT_EQ(PowerData::GetPowerInt(), 29);
+    h.StepSeconds(1);
+    EXPECT_EQ(PowerData::GetPowerInt(), 30);
+    EXPECT_EQ(engine::Store::GetInt("PowerData_count"), 1);
+    EXPECT_EQ(engine::Store::GetInt("PowerData_time"), h.clock().Now().MinuteOfDay());
+    EXPECT_FALSE(TimerShown());
+    EXPECT_FALSE(Power().timerInvok);
+}
+
+TEST_F(EnergyTest, AfterThreeRefillsThePeriodIsThirtyMinutes) {
+    Seed(20, 3, 0);
+    Boot();
+    EXPECT_EQ(PowerData::GetPowerTime(), 30);
+    EXPECT_EQ(TextOf("powerTimer"), "29:59");
+    h.StepSeconds(60.5f);
+    EXPECT_EQ(TextOf("powerTimer"), "28:59");
+}
+
+struct AbsenceCase {
+    const char* name;
+    int power, count, minutesAway;
+    int expectedPower, expectedCount;
+    bool countdown;
+};
+
+class AbsenceTest : public EnergyTest, public ::testing::WithParamInterface<AbsenceCase> {};
+
+TEST_P(AbsenceTest, RefillsDueAreGrantedAtStart) {
+    const AbsenceCase& c = GetParam();
+    Seed(c.power, c.count, c.minutesAway);
+    Boot();
+    EXPECT_EQ(PowerData::GetPowerInt(), c.expectedPower);
+    EXPECT_EQ(engine::Store::GetInt("PowerData_count"), c.expectedCount);
+    EXPECT_EQ(Power().timerInvok, c.countdown);
+    EXPECT_EQ(TextOf("powerCount"), std::to_string(c.expectedPower) + " / 30");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Energy, AbsenceTest,
+    ::testing::Values(
+        // Three-minute periods: 10 minutes away is capped at 9, so two refills (9 > 3, 6 > 3).
+        AbsenceCase{"shortPeriods", 0, 0, 10, 20, 2, true},
+        // Thirty-minute periods: an hour away gives one refill (60 > 30, 30 is not).
+        AbsenceCase{"longPeriods", 5, 3, 60, 15, 4, true}, AbsenceCase{"notYetDue", 5, 3, 29, 5, 3, true},
+        // A day and one minute counts as one minute.
+        AbsenceCase{"dayAndAMinute", 5, 3, 1441, 5, 3, true},
+        // The catch-up loop does not look at the energy: a refill past full is still counted.
+        AbsenceCase{"refillsPastFullStillCount", 25, 0, 10, 30, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EnergyTest, CastingFromFullAfterALongAbsenceRefillsAtOnce) {
+    Seed(30, 0, 60);
+    Boot();
+    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "btnStart"));
+    EXPECT_EQ(PowerData::GetPowerInt(), 30);
+    EXPECT_EQ(engine::Store::GetInt("PowerData_count"), 2);
+    EXPECT_FALSE(Power().timerInvok);
+}
+
+TEST_F(EnergyTest, NoEnergyKeepsThePanelAndStartsNothing) {
+    Seed(0, 5, 0);
+    Boot();
+    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "btnStart"));
+    EXPECT_EQ(PowerData::GetPowerInt(), 0);
+    EXPECT_NE(engine::UiTest::Find(h.scene(), "StartPanel"), nullptr);
+    EXPECT_EQ(MainControl::Instance().gameState(), GameState::Idle);
+    EXPECT_TRUE(Events("tidewick_RB_game_start").empty());
+}
+
+TEST_F(EnergyTest, ExtraRefillLeavesTheBookkeepingAlone) {
+    Seed(0, 5, 7);
+    Boot();
+    const int time = engine::Store::GetInt("PowerData_time");
+    Power().ReAddPowerWithOutTime();
+    EXPECT_EQ(PowerData::GetPowerInt(), 10);
+    EXPECT_EQ(engine::Store::GetInt("PowerData_count"), 5);
+    EXPECT_EQ(engine::Store::GetInt("PowerData_time"), time);
+    EXPECT_EQ(TextOf("powerCount"), "10 / 30");
+    Power().ReAddPowerWithOutTime();
+    Power().ReAddPowerWithOutTime();
+    EXPECT_EQ(PowerData::GetPowerInt(), 30);
+    EXPECT_FALSE(TimerShown());
+    EXPECT_FALSE(Power().timerInvok);
+}
+
+TEST_F(EnergyTest, TimedRefillNeverPassesTheMaximum) {
+    Seed(25, 0, 0);
+    Boot();
+    Power().ReAddPower();
+    EXPECT_EQ(PowerData::GetPowerInt(), 30);
+}
+
+TEST_F(EnergyTest, ElapsedTimeWrapsAtMidnight) {
+    h.clock().Set({2025, 6, 2, 0, 5, 0, 0});
+    engine::Store::SetInt("PowerData_count", 3);
+    engine::Store::SetInt("PowerData_time", 23 * 60 + 50);
+    EXPECT_EQ(PowerData::GetTime(), 15);
+}
+
+} // namespace
