@@ -1,6 +1,7 @@
 #if TIDEWICK_HAS_SDL
 
 #include "bench/AllocCounter.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
@@ -18,7 +19,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -139,6 +142,48 @@ void BM_DrawFrame(benchmark::State& state) {
     Screen::Reset();
 }
 BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same frame on a window's renderer at 1080x1920 (a GPU where there is one; without a
+// display SDL's offscreen driver gives OpenGL on the CPU), presented each frame. Arg 0
+// draws rectangles as copies, 1 as batched triangles (what a GPU renderer chooses).
+void BM_DrawFrameOnWindow(benchmark::State& state) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    std::string error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open({}, error);
+    if (!window) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    SDL_SetWindowSize(window->sdl(), 1080, 1920);
+    window->PumpEvents();
+    window->renderer().SetQuadPath(state.range(0) == 0 ? Path::Copy : Path::Geometry);
+    Renderer::Install(&window->renderer());
+    Time::Reset();
+    {
+        BusyScene busy(400, 50);
+        for (int i = 0; i < 10; ++i) {
+            busy.scene.Frame(1 / 60.0f);
+            window->Present();
+        }
+        double seconds = 0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            busy.scene.Frame(1 / 60.0f);
+            window->Present();
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        state.counters["ms_per_frame"] = seconds * 1e3 / static_cast<double>(state.iterations());
+        state.counters["vsync"] = window->vsync() ? 1 : 0;
+        state.SetLabel(window->rendererName() + " " + std::to_string(Screen::width) + "x" +
+                       std::to_string(Screen::height));
+    }
+    Renderer::Install(nullptr);
+    window.reset();
+    Screen::Reset();
+}
+BENCHMARK(BM_DrawFrameOnWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Drawing alone: 200 turned 128x64 sprites of one texture at 1080x1920 in software, by path
 // (0 copies, 1 triangles), to choose the path per renderer.
