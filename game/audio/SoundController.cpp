@@ -33,6 +33,7 @@ void SoundController::Init() {
         return std::nullopt;
     });
     audioClipPaths.clear();
+    loadedClips_.clear();
     for (const SoundInfo& row : GameData::SoundInfoList()) {
         // The table check has already refused rows that name no sound or repeat one.
         if (std::optional<SoundType> type = SoundTypeFromName(row.enumName)) {
@@ -56,13 +57,16 @@ void SoundController::IsSoundOn(bool value) {
 }
 
 const engine::AudioClip* SoundController::GetClip(SoundType type) {
+    if (auto loaded = loadedClips_.find(type); loaded != loadedClips_.end()) return loaded->second;
     auto found = audioClipPaths.find(type);
     if (found == audioClipPaths.end()) {
         Dbg::LogError("audioClipPaths doesn't contains soundType :" + std::string(ToString(type)));
         return nullptr;
     }
     std::optional<ClipRef> clip = ResourceManager::LoadResource<ClipRef>(found->second, true);
-    return clip ? *clip : nullptr;
+    if (!clip) return nullptr;
+    loadedClips_.emplace(type, *clip);
+    return *clip;
 }
 
 void SoundController::PlayMusic(SoundType type) {

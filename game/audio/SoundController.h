@@ -53,6 +53,9 @@ public:
 
     /// The clip of `type` (loaded once and cached), or nullptr after an error report.
     const engine::AudioClip* GetClip(SoundType type);
+    /// Forgets the clips looked up so far; the next plays ask the resource cache again (after
+    /// it was emptied, or its loader replaced).
+    void ForgetClips() { loadedClips_.clear(); }
 
     /// The music's own source.
     engine::Ref<engine::AudioSource> musicAudioSource;
@@ -62,6 +65,9 @@ public:
     std::map<SoundType, std::string> audioClipPaths;
 
 private:
+    // Clips already looked up, so a sound played again costs no lookup.
+    std::map<SoundType, const engine::AudioClip*> loadedClips_;
+
     engine::Routine ReturnWhenDone(engine::AudioSource* source, float seconds);
     engine::Routine PlayLater(SoundType type, float delaySeconds, float pitch);
 };

@@ -5,14 +5,18 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorClip.h"
 
-#include <string>
+#include <sstream>
 
 namespace game {
 
 void AniControl::Update() {
+    // The text is only made while the developer log is on.
+    if (!Debuger::EnableLog) return;
     engine::Animator* animator = Cached(animator_);
     const engine::AnimatorClip* clip = animator ? animator->GetCurrentClip(0) : nullptr;
-    Debuger::Log("index == " + std::to_string(clip ? clip->length : 0.0f));
+    std::ostringstream text;
+    text << "index == " << (clip ? clip->length : 0.0f);
+    Debuger::Log(text.str());
 }
 
 } // namespace game

@@ -41,6 +41,7 @@ protected:
             return clip.get();
         });
         sound = SoundController::Instance();
+        sound->ForgetClips();
         sound->PlayMusic(SoundType::BGMain);
     }
     // Pooled sources taken and not yet given back.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/audio/SoundController.h"
 #include "game/core/GameStateControl.h"
 #include "game/core/MainControl.h"
 #include "game/data/GuideData.h"
@@ -125,6 +126,7 @@ private:
         game::GuideData::IsGuidedCatchFish(tutorialSeen);
         game::ResourceManager::SetLoader<const engine::AudioClip*>(MadeClip);
         game::ResourceManager::Reset();
+        if (game::SoundController* sound = game::SoundController::Existing()) sound->ForgetClips();
         harness.Step(2);
         engine::GameObject* holder = harness.scene().CreateObject("TestRecorder");
         recorder = holder->AddComponent<Recorder>();

@@ -85,11 +85,12 @@ INSTANTIATE_TEST_SUITE_P(FrameSteps, DescentTest,
 
 TEST(DescentPhaseTest, AShortLineSlowsFromTheSecondStepALongOneKeepsItsSpeed) {
     // Level 1 reaches no deeper than slopDropLength below the zero line: no constant stretch.
-    const GameConfig& config = GameData::GameConfig();
     for (int level : {1, 8}) {
         HookRound r;
         engine::Store::SetInt("SkillData_Deep", level);
         r.Restart();
+        // Read after the restart, which loads the tables afresh.
+        const GameConfig& config = GameData::GameConfig();
         const bool shortLine = config.zeroLine + SkillData::Instance().GetDeep() - config.slopDropLength <=
                                -r.hook().position().y;
         ASSERT_TRUE(r.CastUntil(GameState::GoFishing));
