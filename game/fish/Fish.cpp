@@ -16,6 +16,11 @@ namespace {
 
 constexpr float kDegToRad = 0.017453292f;
 
+float HookY() {
+    const engine::Transform* hook = CatchedFishes::HookTr();
+    return hook ? hook->position().y : 0.0f;
+}
+
 // Even odds; Utils.Random(0, 1) > 0 keeps the value.
 bool KeepSign() { return Utils::Random(0, 1) > 0; }
 
@@ -74,7 +79,7 @@ void Fish::StartSwim() {
     if (!KeepSign()) moveRateY = -moveRateY;
     PlayAnimation("move", "moveGold");
     swimming = true;
-    SwimStep();
+    SwimStep(HookY());
 }
 
 void Fish::PlayAnimation(const char* normalName, const char* goldName) {
@@ -82,12 +87,12 @@ void Fish::PlayAnimation(const char* normalName, const char* goldName) {
         skeleton->Play(IsGold() ? goldName : normalName, 0, 0);
 }
 
-void Fish::SwimStep() {
+void Fish::SwimStep(float hookY) {
     if (!enabled() || isCatched) {
         swimming = false;
         return;
     }
-    if (!IsInView(kViewDistance)) {
+    if (!Near(kViewDistance, hookY)) {
         Hide();
         return;
     }
@@ -120,11 +125,11 @@ void Fish::Escape() {
     if (!IsInView(kEscapeDistance) || isCatched) return;
     escapeDir = transform()->position().x > 0 ? 1.0f : -1.0f;
     escaping = true;
-    EscapeStep();
+    EscapeStep(HookY());
 }
 
-void Fish::EscapeStep() {
-    if (IsInView(kViewDistance)) {
+void Fish::EscapeStep(float hookY) {
+    if (Near(kViewDistance, hookY)) {
         transform()->Translate({escapeDir * engine::Time::deltaTime * kEscapeSpeed, 0, 0});
         return;
     }
@@ -137,9 +142,19 @@ void Fish::StartRock() {
     StepRock();
 }
 
-void Fish::FrameStep() {
-    if (swimming) SwimStep();
-    if (escaping && gameObject()->activeInHierarchy()) EscapeStep();
+void Fish::FrameStep(float hookY, float fishY) {
+    // Most of the column is far from the hook and only waits hidden: settle it without
+    // touching the transform.
+    if (swimming && !escaping && !rocking && std::fabs(fishY - hookY) >= kViewDistance) {
+        if (!enabled() || isCatched) {
+            swimming = false;
+        } else {
+            Hide();
+        }
+        return;
+    }
+    if (swimming) SwimStep(hookY);
+    if (escaping && gameObject()->activeInHierarchy()) EscapeStep(hookY);
     if (rocking) StepRock();
 }
 
@@ -169,10 +184,10 @@ engine::Transform* Fish::FishTransform() const {
     return body ? body->transform() : transform();
 }
 
-bool Fish::IsInView(float distanceX) const {
-    const engine::Transform* hook = CatchedFishes::HookTr();
-    const float hookY = hook ? hook->position().y : 0.0f;
-    return std::fabs(transform()->position().y - hookY) < distanceX;
+bool Fish::IsInView(float distanceX) const { return Near(distanceX, HookY()); }
+
+bool Fish::Near(float distance, float hookY) const {
+    return std::fabs(transform()->position().y - hookY) < distance;
 }
 
 void Fish::Show() {

@@ -40,8 +40,9 @@ public:
     void Show();
     void Hide();
 
-    /// One end-of-frame step of the running sequences (called by the factory).
-    void FrameStep();
+    /// One end-of-frame step of the running sequences (called by the factory, which reads the
+    /// hook's height once for all its fish and passes the fish's own world height).
+    void FrameStep(float hookY, float fishY);
     /// A sequence is running that needs end-of-frame steps.
     bool NeedsFrameStep() const { return swimming || escaping || rocking; }
 
@@ -82,8 +83,9 @@ protected:
 
 private:
     void Measure();
-    void SwimStep();
-    void EscapeStep();
+    void SwimStep(float hookY);
+    void EscapeStep(float hookY);
+    bool Near(float distance, float hookY) const;
     void TurnAt(float limitX, bool towardsLeft);
     void PlayAnimation(const char* normalName, const char* goldName);
 

@@ -45,6 +45,8 @@ void DrawUnduplicated(int min, int max, int count, std::vector<int>& out) {
     if (static_cast<std::size_t>(count) < out.size()) out.resize(static_cast<std::size_t>(count));
 }
 
+bool IsIdentity(engine::Quaternion q) { return q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1; }
+
 // Characters kept for each text of a species copy.
 constexpr std::size_t kCopyTextCapacity = 64;
 
@@ -340,11 +342,21 @@ void FishFactory::ExitCreazy() {
 void FishFactory::RunPhase(engine::Scene& /*scene*/, engine::FramePhase phase) {
     if (phase != engine::FramePhase::EndOfFrame) return;
     // Fish first: those spawned by this step have just taken their first step.
+    const float hookY = HookY();
+    // While the factory sits untransformed at the root, a fish's local height is its world height.
+    const engine::Transform& self = *transform();
+    const bool flat = !self.parent() && self.localPosition() == engine::Vector3{} &&
+                      IsIdentity(self.localRotation()) && self.localScale() == engine::Vector3::one();
+    auto step = [&](Fish* f) {
+        const engine::Transform& tr = *f->transform();
+        const float y = flat && tr.parent() == &self ? tr.localPosition().y : tr.position().y;
+        f->FrameStep(hookY, y);
+    };
     for (std::size_t i = 0; i < fishes.size(); ++i) {
-        if (Fish* f = fishes[i].get(); f && f->NeedsFrameStep()) f->FrameStep();
+        if (Fish* f = fishes[i].get(); f && f->NeedsFrameStep()) step(f);
     }
     for (std::size_t i = 0; i < creazyFishes.size(); ++i) {
-        if (Fish* f = creazyFishes[i].get(); f && f->NeedsFrameStep()) f->FrameStep();
+        if (Fish* f = creazyFishes[i].get(); f && f->NeedsFrameStep()) step(f);
     }
     if (spawnIndex >= 0) SpawnStep();
     if (creazyWatching) CreazyStep();
