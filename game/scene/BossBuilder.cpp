@@ -3,6 +3,7 @@
 #include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossUI.h"
+#include "game/boss/TapRipple.h"
 #include "game/data/DataError.h"
 #include "game/data/GameData.h"
 #include "game/fish/TriggerAnimator.h"
@@ -40,7 +41,8 @@ constexpr int kBossSortingOrder = 50; // in front of the fish of its layer
 constexpr float kWheelSpeed = 6;      // degrees per frame added by a tap
 constexpr float kWheelMaxSpeed = 30;
 constexpr float kWheelBackSpeed = 20; // degrees per frame lost per second
-constexpr int kCanvasOrder = 20;      // over the round's display, under the dialogs
+constexpr float kRippleSeconds = 0.3f;
+constexpr int kCanvasOrder = 20; // over the round's display, under the dialogs
 // Body of a boss drawn while its generated skeleton is missing.
 constexpr float kPlaceholderLength = 5;
 constexpr float kPlaceholderHeight = 2.4f;
@@ -220,6 +222,9 @@ void BuildFight(BossUI& ui, engine::Transform* root) {
     engine::Image* effect = MakeImage("pressEffect", fight->transform(), {0.5f, 0}, {440, 440}, {0, 420},
                                       UiSprite("UI", "glow"), engine::Color{1, 1, 0.8f, 0.7f});
     ui.pressEffect = effect->gameObject();
+    TapRipple* ripple = effect->gameObject()->AddComponent<TapRipple>();
+    ripple->image = effect;
+    ripple->duration = kRippleSeconds;
     effect->gameObject()->SetActive(false);
 
     engine::Image* hand = MakeImage("guide", fight->transform(), {0.5f, 0}, {200, 200}, {150, 300},

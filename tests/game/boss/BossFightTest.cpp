@@ -1,5 +1,6 @@
 #include "BossTestSupport.h"
 
+#include "game/boss/TapRipple.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerData.h"
 #include "game/fish/CatchedFishes.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bosstest {
@@ -187,6 +189,21 @@ TEST_F(FightTest, ABossMetDuringTheRiseThatEscapesSendsTheHookBackToFishing) {
     EXPECT_NEAR(HookY() - from, 30 * h.options().dt * GameData::GameConfig().fishingSpeed, 0.05f);
 }
 
+TEST_F(FightTest, ABossDepthPassedInTheFrenzyIsMetWhenTheFrenzyEnds) {
+    PlayerData::IsFirstShowBoss(false);
+    mc().StartHook();
+    ASSERT_TRUE(h.StepUntil([] { return state() == GameState::Fishing; }, 30));
+    mc().EnterCreazy();
+    ASSERT_TRUE(h.StepUntil([] { return state() == GameState::BossShow; }, 60));
+    const std::vector<std::string> names = recorder->Names();
+    const auto exit = std::find(names.begin(), names.end(), "ExitCreazy");
+    const auto show = std::find(names.begin(), names.end(), "BossShow");
+    ASSERT_NE(exit, names.end());
+    EXPECT_LT(exit, show);
+    // The hook was well past the boss's 50 m by then.
+    EXPECT_LT(std::fabs(recorder->Find("BossShow")->hookY), 59);
+}
+
 TEST_F(FightTest, TheBossEntersStraightBelowTheHookAndReachesItOnItsTenthStep) {
     PlayerData::IsFirstShowBoss(false);
     mc().StartHook();
@@ -241,7 +258,14 @@ TEST_F(FightTest, TheReelWheelSpinsFasterWithTapsAndSlowsToAStop) {
     EXPECT_NEAR(ui().nowSpeed, afterOne, 1e-4f);
     EXPECT_NEAR(ui().rotateTr->transform().localEulerAngles().z, 360 - afterOne, 1e-3f);
 
+    // Every tap starts the ripple over.
+    const TapRipple& ripple = *ui().pressEffect->GetComponent<TapRipple>();
+    EXPECT_NEAR(ripple.elapsed, dt, 1e-6f);
+    h.StepSeconds(1);
+    EXPECT_EQ(ripple.elapsed, ripple.duration);
+
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(ui().btnFight->Click());
+    EXPECT_EQ(ripple.elapsed, 0);
     EXPECT_EQ(ui().nowSpeed, ui().maxSpeed);
     h.StepSeconds(2);
     EXPECT_EQ(ui().nowSpeed, 0);
