@@ -14,9 +14,19 @@ void PopUIBase::SetButtons(bool interactable) {
 }
 
 void PopUIBase::ShowUI() {
+    // Shown again while closing: it stays up, so the pending end of the close must not hide it.
+    if (closing) {
+        CancelInvoke(&PopUIBase::AniCallBack);
+        CancelInvoke(&PopUIBase::AniCallBack2);
+        closing = false;
+    }
     BeforShow();
     SetButtons(true);
-    if (engine::GameObject* root = self.get()) root->SetActive(true);
+    if (engine::GameObject* root = self.get()) {
+        // Over any dialog still playing its closing animation, which would take its taps.
+        root->transform().SetAsLastSibling();
+        root->SetActive(true);
+    }
 }
 
 bool PopUIBase::IsOpen() const {
