@@ -4,7 +4,10 @@
 #include "game/data/MapData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
+#include "game/economy/BoxData.h"
+#include "game/economy/BoxManager.h"
 #include "game/fish/BGFactory.h"
+#include "game/fish/BottleItem.h"
 #include "game/fish/FishPool.h"
 #include "game/fish/HookCollider.h"
 
@@ -296,6 +299,63 @@ TEST(FishPriceTest, GoldPricesPassThroughSinglePrecisionAndNormalPricesTruncate)
         ASSERT_NE(fish, nullptr);
         EXPECT_EQ(fish->Price(), c.expected);
         FishPool::Release(fish);
+    }
+}
+
+} // namespace
+
+namespace {
+
+class BottleTest : public fishtest::FishFixture {};
+
+TEST_F(BottleTest, BottleLiesAboveTheLineEndAndIsTakenByNearnessWhileFishing) {
+    struct Case {
+        bool firstCash;
+        float reach; // metres at which the bottle is taken
+    };
+    for (Case c : {Case{true, 10}, Case{false, 5}}) {
+        SCOPED_TRACE(c.firstCash ? "first cash bottle" : "later bottle");
+        SetUp();
+        BoxManager::Instance()->FirstShowCash = c.firstCash;
+        BoxData::Instance().SetIsCashShow(true);
+        SkillData::Instance().SetDeeplevel(1);
+        Cast();
+        BottleItem* bottle = factory().bottle.get();
+        ASSERT_NE(bottle, nullptr);
+        ASSERT_TRUE(bottle->gameObject()->activeSelf());
+        const engine::Vector3 at = bottle->transform()->position();
+        const float lineEnd =
+            -static_cast<float>(SkillData::Instance().GetDeep() + GameData::GameConfig().zeroLine);
+        if (c.firstCash) {
+            EXPECT_FLOAT_EQ(at.y, lineEnd + 5);
+            EXPECT_FLOAT_EQ(at.x,
+                            GameData::MinScreenX() + (GameData::MaxScreenX() - GameData::MinScreenX()) / 3);
+        } else {
+            EXPECT_GE(at.y, lineEnd + GameData::GameConfig().bottleMinDistance - 1e-4f);
+            EXPECT_LE(at.y, lineEnd + GameData::GameConfig().bottleMaxDistance + 1e-4f);
+        }
+        EXPECT_EQ(bottle->catchedSqrDistance, static_cast<int>(c.reach * c.reach));
+
+        // Within reach while sinking: not taken; just out of reach while fishing: not taken.
+        SetHook(at.x + c.reach - 0.5f, at.y);
+        harness.Step(2);
+        EXPECT_FALSE(haul().IsCatchedBottle());
+        control().Fishing();
+        SetHook(at.x + c.reach + 0.5f, at.y);
+        harness.Step(2);
+        EXPECT_FALSE(haul().IsCatchedBottle());
+        SetHook(at.x + c.reach - 0.5f, at.y);
+        harness.Step(2);
+        EXPECT_TRUE(haul().IsCatchedBottle());
+        EXPECT_TRUE(bottle->isCatched);
+        EXPECT_EQ(bottle->sprite->sortingOrder, 100);
+
+        // The round's end lets it go; the same object serves the next cash cast.
+        EndRound();
+        EXPECT_FALSE(bottle->gameObject()->activeSelf());
+        EXPECT_NE(bottle->sprite->sortingOrder, 100);
+        EXPECT_FALSE(haul().IsCatchedBottle());
+        TearDown();
     }
 }
 
