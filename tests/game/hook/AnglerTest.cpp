@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/data/SkillData.h"
 #include "game/fish/CatchedFishes.h"
+#include "game/fish/Fish.h"
 #include "game/hook/Cat.h"
 #include "game/hook/Player.h"
 
@@ -14,6 +15,7 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Templates.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,27 @@ TEST(PlayerTest, PlaysTheRoundsAnimationsAndHoldsItsLoopingSounds) {
         EXPECT_TRUE(r.harness.StepUntil([&] { return Playing(ani) == "changtai"; }, 1.5f));
     }
     EXPECT_TRUE(r.harness.StepUntil([&] { return Playing(player->wave.get()).empty(); }, 2));
+}
+
+TEST(PlayerTest, AHaulWithAGoldFishCheersBeforeGoingBackToIdle) {
+    HookRound r;
+    FishInfo gold = GameData::FishInfoDic().Values().front();
+    gold.isGold = true;
+    engine::GameObject* object = engine::Templates::Instantiate(gold.prefabName);
+    ASSERT_NE(object, nullptr);
+    Fish* fish = object->GetComponent<Fish>();
+    fish->Init(gold, 15);
+    r.recorder->react = [&](const std::string& what) {
+        if (what == "Bottom") CatchedFishes::Instance()->CatchFish(fish);
+    };
+    ASSERT_TRUE(r.CastUntil(GameState::Sum));
+    ASSERT_TRUE(CatchedFishes::Instance()->IsCatchedGoldFish());
+    engine::SkeletonAnimation* ani = Player::Instance()->playerAni.get();
+    EXPECT_EQ(Playing(ani), "shougou");
+    ASSERT_TRUE(r.harness.StepUntil([&] { return Playing(ani) != "shougou"; }, 2));
+    EXPECT_EQ(Playing(ani), "shengli");
+    EXPECT_TRUE(SoundPlaying(SoundType::PlayerCheers));
+    EXPECT_TRUE(r.harness.StepUntil([&] { return Playing(ani) == "changtai"; }, 2));
 }
 
 TEST(PlayerTest, ALateCastEndDoesNotCastAgainButStillSounds) {
