@@ -219,7 +219,8 @@ void FishFactory::GetHeightDistribution(float minDepth, float maxDepth, float sp
     static std::vector<int> drawn;
     out.clear();
     if (returnCount <= 0) return;
-    const int k = static_cast<int>(std::ceil(std::fabs(maxDepth - minDepth) / space));
+    // A spacing of zero or less has no slots; every fish then shares the top edge.
+    const int k = space > 0 ? static_cast<int>(std::ceil(std::fabs(maxDepth - minDepth) / space)) : 0;
     const int step = k > 0 ? Round((maxDepth - minDepth) / static_cast<float>(k)) : 0;
     if (k >= 1) {
         const int share = returnCount / k;
