@@ -142,4 +142,16 @@ TEST(HookLineTest, RunsFromTheStartToTheHookAndIsNeverLongerThanTwentyMetres) {
     EXPECT_FALSE(r.hook().gameObject()->GetComponent<HookLine>()->showLine);
 }
 
+TEST(HookRenderTest, TheRodLineEndsAtItsObjectAndKeepsItsFirstPoint) {
+    HookRound r;
+    engine::GameObject* rod = r.harness.scene().Find("RodLine");
+    ASSERT_NE(rod, nullptr);
+    engine::LineRenderer* line = rod->GetComponent<engine::LineRenderer>();
+    const engine::Vector3 tip = line->GetPosition(0);
+    rod->transform().SetPosition({0.5f, -12, 0});
+    r.harness.Step();
+    EXPECT_EQ(line->GetPosition(1), (engine::Vector3{0.5f, -12, 0}));
+    EXPECT_EQ(line->GetPosition(0), tip);
+}
+
 } // namespace

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace game;
 using hooktest::HookRound;
 
@@ -167,5 +169,64 @@ INSTANTIATE_TEST_SUITE_P(Hints, PausedHintTest,
                                            PausedHint{"FirstCatchBeforeBottle", false, true},
                                            PausedHint{"FirstCashBottle", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HookBossShowTest, StopsTheClimbAndGlidesToTheMiddleThenStandsUpright) {
+    HookRound r;
+    ASSERT_TRUE(r.CastUntil(GameState::Fishing));
+    r.harness.Step(10);
+    Hook* hook = r.hook().gameObject()->GetComponent<Hook>();
+    r.hook().SetPosition({3, r.hook().position().y, 0});
+    r.hook().SetEulerAngles({0, 0, 25});
+    const float y = r.hook().position().y;
+
+    hook->BossShow();
+    // The first step runs at once: an exponential glide by the frame's time step.
+    EXPECT_NEAR(r.hook().position().x, 3 * (1 - 2.5f / 60), 1e-4f);
+    float x = r.hook().position().x;
+    int frames = 0;
+    while (std::fabs(x) > 0.1f && frames < 600) {
+        r.harness.Step();
+        const float now = r.hook().position().x;
+        EXPECT_LT(now, x);
+        EXPECT_GE(now, 0.0f);
+        x = now;
+        ++frames;
+    }
+    r.harness.Step();
+    EXPECT_LE(std::fabs(r.hook().position().x), 0.1f);
+    EXPECT_EQ(r.hook().position().y, y);
+    EXPECT_NEAR(r.hook().eulerAngles().z, 0, 1e-3f);
+    // The climb has stopped: the hook waits for the boss.
+    r.harness.Step(30);
+    EXPECT_EQ(r.hook().position().y, y);
+}
+
+TEST(HookRiseTest, ReelsInAlongAStraightLineAlsoSideways) {
+    HookRound r;
+    const engine::Vector3 rest = r.hook().position();
+    r.recorder->react = [&](const std::string& what) {
+        if (what == "Bottom") {
+            CatchedFishes::Instance()->SetNormalCount(static_cast<int>(SkillData::Instance().GetFish()));
+            r.hook().SetPosition({-4, r.hook().position().y, 0});
+        }
+    };
+    ASSERT_TRUE(r.CastUntil(GameState::Rise));
+    const engine::Vector3 from = r.recorder->Find("Rise")->hook;
+    const engine::Vector3 way = rest - from;
+    float lastY = from.y;
+    while (r.state() == GameState::Rise) {
+        r.harness.Step();
+        const engine::Vector3 p = r.hook().position();
+        const engine::Vector3 done = p - from;
+        EXPECT_NEAR(done.x * way.y - done.y * way.x, 0, 1e-2f);
+        // Upwards all the way; the last step may overshoot, and the end snaps onto the rest.
+        if (r.state() == GameState::Rise) {
+            EXPECT_GE(p.y, lastY);
+        }
+        lastY = p.y;
+    }
+    EXPECT_EQ(r.state(), GameState::Sum);
+    EXPECT_EQ(r.hook().position(), rest);
+}
 
 } // namespace
