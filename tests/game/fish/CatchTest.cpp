@@ -1,6 +1,7 @@
 #include "FishFixture.h"
 
 #include "game/boss/Boss.h"
+#include "game/data/GuideData.h"
 #include "game/data/MapData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
@@ -357,6 +358,38 @@ TEST_F(BottleTest, BottleLiesAboveTheLineEndAndIsTakenByNearnessWhileFishing) {
         EXPECT_FALSE(haul().IsCatchedBottle());
         TearDown();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SceneRoundTest, TheScenesOwnHookCatchesFishOnTheWayUpAndCarriesThemToTheSurface) {
+    engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
+    engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
+    game::Hook::HookTransform = nullptr;
+    engine::GameHarness harness;
+    harness.Boot(BuildGameScene);
+    harness.Step(2);
+    ASSERT_NE(game::Hook::HookTransform, nullptr);
+    GuideData::IsGuidedCatchFish(true);
+    SkillData::Instance().SetFishlevel(3);
+    MainControl& control = MainControl::Instance();
+    control.StartHook();
+    // The cast animation hands over to the descent; without its art the test does.
+    if (!harness.StepUntil([&] { return control.gameState() != GameState::StartHook; }, 3))
+        control.GoFishing();
+    ASSERT_TRUE(harness.StepUntil([&] { return control.gameState() == GameState::Rise; }, 60));
+    CatchedFishes& haul = *CatchedFishes::Instance();
+    EXPECT_GT(haul.TotalCount(), 0);
+    // Held where the hook was after the frame's updates; the hook itself moves at the end of the frame.
+    for (const engine::Ref<Fish>& f : haul.Fishes()) {
+        const engine::Vector3 d = f->transform()->position() - game::Hook::HookTransform->position();
+        EXPECT_LT(d.magnitude(), 1.0f);
+    }
+    ASSERT_TRUE(harness.StepUntil([&] { return control.gameState() == GameState::Sum; }, 30));
+    EXPECT_GT(haul.TotalCount(), 0);
+    EXPECT_GT(haul.SumEarnings(), 0);
 }
 
 } // namespace

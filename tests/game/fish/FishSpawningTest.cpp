@@ -50,10 +50,21 @@ TEST(HeightDistributionTest, FewerFishThanSlotsLandOnDistinctSlotsIncludingTheLa
     }
 }
 
-TEST(HeightDistributionTest, BandOfZeroHeightPutsEveryFishAtItsHeight) {
-    std::vector<float> h = FishFactory::GetHeightDistribution(-40, -40, 3.5f, 3);
-    EXPECT_EQ(h, (std::vector<float>{-40, -40, -40}));
-    EXPECT_TRUE(FishFactory::GetHeightDistribution(-40, -60, 3.5f, 0).empty());
+TEST(HeightDistributionTest, BandsWithoutSlotsPutEveryFishAtTheTopEdge) {
+    struct Case {
+        float min, max, space;
+        int n;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {-40, -40, 3.5f, 3, {-40, -40, -40}}, // a band of zero height (logs that it lacks slots)
+        {-40, -60, 0, 2, {-40, -40}},         // no spacing
+        {-40, -60, 3.5f, 0, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FishFactory::GetHeightDistribution(c.min, c.max, c.space, c.n), c.expected)
+            << c.min << " " << c.space;
+    }
 }
 
 class FishSpawningTest : public fishtest::FishFixture {
