@@ -191,6 +191,8 @@ TEST_F(FightTest, ABossMetDuringTheRiseThatEscapesSendsTheHookBackToFishing) {
 
 TEST_F(FightTest, ABossDepthPassedInTheFrenzyIsMetWhenTheFrenzyEnds) {
     PlayerData::IsFirstShowBoss(false);
+    // The frenzy fills the water above the hook with this species, and lasts until they are passed.
+    PlayerData::LastGoldFishId(GameData::FishInfoDic().begin()->id);
     mc().StartHook();
     ASSERT_TRUE(h.StepUntil([] { return state() == GameState::Fishing; }, 30));
     mc().EnterCreazy();
