@@ -1,5 +1,6 @@
 #include "FishFixture.h"
 
+#include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
 
 #include "engine/resources/Resources.h"
@@ -45,6 +46,9 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         }
         std::ofstream(root / "Jsons" / "distributioninfo.json") << kRows;
+        // A frenzy without fish of its own.
+        std::ofstream(root / "Jsons" / "crazyinfo.json")
+            << R"({"data": [{"catchedGoldFish": 3, "count": 0, "minDepth": 35, "maxDepth": 5}]})";
         FishFixture::SetUp();
         engine::Resources::SetRoot(root.string());
         harness.Restart();
@@ -53,6 +57,7 @@ protected:
         hook = harness.scene().CreateObject("TestHook");
         game::Hook::HookTransform = &hook->transform();
         SetHook(0, -2000);
+        harness.Step(1);                        // the hook's trigger area moves onto the stand-in
         SkillData::Instance().SetDeeplevel(16); // 95 m
     }
     void TearDown() override {
@@ -125,6 +130,18 @@ TEST_F(SpawnRowTest, GoldStartBonusRaisesBothGoldBounds) {
     Cast();
     EXPECT_EQ(Count(1).gold, 8); // 20 % of 40
     EXPECT_EQ(Count(2).gold, 8);
+}
+
+TEST_F(SpawnRowTest, FrenzyWithoutFishEndsAtItsFirstCheck) {
+    control().Fishing();
+    SetHook(0, -100);
+    PlayerData::CatchedGoldFishCount(2);
+    Touch(MakeFish(3, HookY(), true));
+    ASSERT_EQ(control().gameState(), GameState::Creazy);
+    harness.StepSeconds(GameData::GameConfig().crazyDelaySeconds + 0.05f);
+    EXPECT_TRUE(factory().creazyFishes.empty());
+    EXPECT_EQ(control().gameState(), GameState::Fishing);
+    EXPECT_FALSE(factory().IsWatchingCreazy());
 }
 
 } // namespace
