@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -11,8 +12,9 @@
 
 namespace engine {
 
-/// One argument of a call to the host, with the type the host expects.
-using HostArg = std::variant<bool, int, float, std::string>;
+/// One argument of a call to the host, with the type the host expects (a list of 64-bit
+/// integers for array arguments such as a vibration pattern).
+using HostArg = std::variant<bool, int, float, std::string, std::vector<std::int64_t>>;
 
 /// A callback from the host: the receiver object's name, the method and one text.
 struct HostMessage {

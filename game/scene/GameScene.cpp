@@ -14,9 +14,11 @@
 #include "game/data/SkillData.h"
 #include "game/economy/Skill2Cash2Coin.h"
 #include "game/scene/BossBuilder.h"
+#include "game/scene/BridgeBuilder.h"
 #include "game/scene/DialogsBuilder.h"
 #include "game/scene/FishBuilder.h"
 #include "game/scene/GamingBuilder.h"
+#include "game/scene/GuideBuilder.h"
 #include "game/scene/HookBuilder.h"
 #include "game/scene/MainScreenBuilder.h"
 #include "game/ui/screens/UIManager.h"
@@ -57,6 +59,8 @@ void BuildGameScene(engine::Scene& scene) {
     BuildFish(scene);
     BuildBoss(scene);
     BuildDialogs(scene);
+    BuildGuide(scene);
+    BuildBridge(scene);
 
     scene.CreateObject("Loading")->AddComponent<LoadingSys>();
     // Last, so every listener has registered before the first Idle.

@@ -1,0 +1,152 @@
+#include "engine/platform/CurlHttpFetcher.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+
+namespace engine {
+namespace {
+
+std::atomic<HttpFetcher*> installedFetcher{nullptr};
+
+struct Download {
+    std::vector<std::uint8_t>* body;
+    std::size_t maxBytes;
+    bool tooLarge = false;
+};
+
+std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* d = static_cast<Download*>(user);
+    const std::size_t n = size * count;
+    if (d->body->size() + n > d->maxBytes) {
+        d->tooLarge = true;
+        return 0; // aborts the transfer
+    }
+    d->body->insert(d->body->end(), data, data + n);
+    return n;
+}
+
+} // namespace
+
+HttpFetcher& HttpFetcher::Current() {
+    static CurlHttpFetcher curlFetcher;
+    HttpFetcher* installed = installedFetcher.load(std::memory_order_acquire);
+    return installed ? *installed : curlFetcher;
+}
+
+void HttpFetcher::Install(HttpFetcher* fetcher) {
+    installedFetcher.store(fetcher, std::memory_order_release);
+}
+
+bool HttpFetcher::IsWebAddress(std::string_view url) {
+    std::string_view rest;
+    if (url.starts_with("http://")) {
+        rest = url.substr(7);
+    } else if (url.starts_with("https://")) {
+        rest = url.substr(8);
+    } else {
+        return false;
+    }
+    const std::size_t hostEnd = rest.find_first_of("/?#");
+    const std::string_view host = rest.substr(0, hostEnd);
+    if (host.empty() || host.front() == ':' || host.find('@') != std::string_view::npos) return false;
+    for (char c : url) {
+        // Blanks and control characters never belong in an address.
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) return false;
+    }
+    return true;
+}
+
+CurlHttpFetcher::~CurlHttpFetcher() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void CurlHttpFetcher::Get(const std::string& url, const HttpLimits& limits, Done done) {
+    if (!IsWebAddress(url)) {
+        HttpResult refused;
+        refused.error = "not an http or https address";
+        std::lock_guard lock(mutex_);
+        finished_.emplace_back(std::move(done), std::move(refused));
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    jobs_.push_back({url, limits, std::move(done)});
+    if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+    wake_.notify_one();
+}
+
+void CurlHttpFetcher::DeliverFinished() {
+    std::deque<std::pair<Done, HttpResult>> ready;
+    {
+        std::lock_guard lock(mutex_);
+        ready.swap(finished_);
+    }
+    for (auto& [done, result] : ready)
+        if (done) done(std::move(result));
+}
+
+void CurlHttpFetcher::Work() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) break;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        HttpResult result = Fetch(job.url, job.limits);
+        std::lock_guard lock(mutex_);
+        finished_.emplace_back(std::move(job.done), std::move(result));
+    }
+    curl_global_cleanup();
+}
+
+HttpResult CurlHttpFetcher::Fetch(const std::string& url, const HttpLimits& limits) {
+    HttpResult result;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.error = "cannot start a transfer";
+        return result;
+    }
+    Download download{&result.body, limits.maxBytes};
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    // Redirects may not leave the web either.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeoutSeconds * 1000));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.timeoutSeconds * 1000));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_easy_cleanup(curl);
+    if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.body.clear();
+        result.error = "the answer is larger than " + std::to_string(limits.maxBytes) + " bytes";
+        return result;
+    }
+    if (code != CURLE_OK) {
+        result.body.clear();
+        result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        return result;
+    }
+    result.ok = true;
+    if (result.status < 200 || result.status >= 300)
+        result.error = "HTTP status " + std::to_string(result.status);
+    return result;
+}
+
+} // namespace engine

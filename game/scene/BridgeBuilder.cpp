@@ -1,0 +1,107 @@
+#include "game/scene/BridgeBuilder.h"
+
+#include "game/bridge/ADLoading.h"
+#include "game/bridge/AdController.h"
+#include "game/bridge/AnalysisController.h"
+#include "game/bridge/CashLoadingManager.h"
+#include "game/bridge/CrossAndroid.h"
+#include "game/bridge/FackAF.h"
+#include "game/bridge/PostAndGetIcon.h"
+#include "game/scene/UiParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/StaticResets.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using ui_parts::Label;
+using ui_parts::Picture;
+using ui_parts::PressButton;
+using ui_parts::Rect;
+
+// Scene values of the group, in one place.
+constexpr int kOverlayCanvasOrder = 200; // over the dialogs and the hints
+const Color kShade{0, 0, 0, 0.6f};
+const Color kPanel{0.12f, 0.2f, 0.32f, 0.95f};
+constexpr Vector2 kPanelSize{640, 300};
+constexpr int kFontSize = 48;
+// The phone offer sits on the main screen's left edge, under the top bar.
+constexpr Vector2 kPhoneAnchor{0, 1};
+constexpr Vector2 kPhoneSize{160, 160};
+constexpr Vector2 kPhonePosition{110, -380};
+
+// A full-screen shade that swallows taps, with a panel and its words.
+GameObject* Overlay(std::string_view name, Transform* parent, std::string_view words) {
+    engine::RectTransform* shade = Rect(name, parent, {0.5f, 0.5f}, {0, 0});
+    shade->Stretch();
+    GameObject* root = shade->gameObject();
+    engine::Image* blocker = root->AddComponent<engine::Image>();
+    blocker->color = kShade;
+    blocker->raycastTarget = true;
+    Picture("panel", &root->transform(), {0.5f, 0.5f}, kPanelSize, {0, 0}, nullptr, kPanel);
+    Label("Text", &root->transform(), {0.5f, 0.5f}, kPanelSize, {0, 40}, kFontSize, words);
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* Stretched(std::string_view name, Transform* parent) {
+    engine::RectTransform* rect = Rect(name, parent, {0.5f, 0.5f}, {0, 0});
+    rect->Stretch();
+    return rect->gameObject();
+}
+
+void RegisterResets() {
+    engine::StaticResets::Add("CrossAndroid", [] { CrossAndroid::Reset(); });
+    engine::StaticResets::Add("AdController", [] { AdController::Reset(); });
+    engine::StaticResets::Add("AnalysisController", [] { AnalysisController::Reset(); });
+    engine::StaticResets::Add("FackAF", [] { FackAF::isFackAF = false; });
+}
+
+} // namespace
+
+void BuildBridge(engine::Scene& scene) {
+    RegisterResets();
+    GameObject* canvasObject = scene.CreateObject("AdCanvas");
+    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = kOverlayCanvasOrder;
+    Transform* canvas = &canvasObject->transform();
+
+    GameObject* general = Stretched("ADLoading", canvas);
+    ADLoading* loading = general->AddComponent<ADLoading>();
+    loading->loadingObj = Overlay("loadingObj", &general->transform(), "Loading video...");
+    loading->failObj = Overlay("failObj", &general->transform(), "The video failed to load");
+    loading->closs =
+        PressButton("closs", &loading->loadingObj->transform(), {0.5f, 0.5f}, {240, 90}, {0, -90}, nullptr);
+    Label("Text", &loading->closs->gameObject()->transform(), {0.5f, 0.5f}, {240, 90}, {0, 0}, 40, "Cancel");
+
+    GameObject* cash = Stretched("CashLoadingManager", canvas);
+    CashLoadingManager* cashLoading = cash->AddComponent<CashLoadingManager>();
+    cashLoading->adLoading = Overlay("adLoading", &cash->transform(), "Loading video...");
+    cashLoading->adLoadingBack = Overlay("adLoadingBack", &cash->transform(), "Thanks for watching!");
+    cashLoading->adFail = Overlay("adFail", &cash->transform(), "No video right now, try later");
+
+    GameObject* phoneCanvas = scene.CreateObject("PhoneCanvas");
+    phoneCanvas->AddComponent<engine::Canvas>()->sortingOrder = 1;
+    GameObject* phone = Stretched("PostAndGetIcon", &phoneCanvas->transform());
+    PostAndGetIcon* offer = phone->AddComponent<PostAndGetIcon>();
+    offer->button = PressButton("btnPhone", &phone->transform(), kPhoneAnchor, kPhoneSize, kPhonePosition,
+                                ui_parts::Sprite("UI", "phone"));
+    offer->icon = Picture("icon", &offer->button->gameObject()->transform(), {0.5f, 0.5f}, {130, 113}, {0, 0},
+                          nullptr, Color{1, 1, 1, 1});
+    offer->button->gameObject()->SetActive(false);
+
+    // The attribution developer switch: off in the shipped scene.
+    scene.CreateObject("FackAF")->AddComponent<FackAF>()->isAF = false;
+}
+
+} // namespace game
