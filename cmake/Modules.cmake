@@ -31,5 +31,8 @@ function(tidewick_test name dir)
         TIDEWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         TIDEWICK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
         TIDEWICK_GENERATED_ASSETS_DIR="${PROJECT_BINARY_DIR}/assets_gen")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    # Each test runs in its own process under ctest: point the default asset folder at the
+    # shipped assets so a test never depends on an earlier one having set it.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT 300 ENVIRONMENT "TIDEWICK_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
