@@ -11,7 +11,7 @@ class LineRenderer;
 namespace game {
 
 /// A line that ends at its own object: every frame its point 1 moves to the object; point 0
-/// stays where the scene put it (the rod's tip).
+/// stays where the scene put it.
 class HookRender : public OptimizedComponent {
 public:
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include "game/audio/SoundController.h"
 #include "game/data/GameData.h"
+#include "game/hook/FollowHookPoint.h"
 #include "game/hook/Hook.h"
 #include "game/hook/HookCamera.h"
 #include "game/hook/HookLine.h"
@@ -145,16 +146,18 @@ void BuildHookObject(engine::Scene& scene, engine::Vector3 rest, engine::Vector3
     bubbles->SetActive(false);
     hook->dropEffect = emitter;
 
-    // The short line from the rod's tip down to the resting hook; it stays above water.
+    // The short line from the resting hook up to the rod's tip, which it follows while the
+    // angler moves; it stays above water.
     engine::GameObject* rodLine = scene.CreateObject("RodLine");
-    rodLine->transform().SetPosition(rest);
+    rodLine->transform().SetPosition(rodTip);
     auto* rodRenderer = rodLine->AddComponent<engine::LineRenderer>();
     rodRenderer->startWidth = kLineWidth;
     rodRenderer->endWidth = kLineWidth;
     rodRenderer->color = kLineColor;
     rodRenderer->sortingLayer = engine::SortingLayers::Foreground;
-    rodRenderer->SetPosition(0, rodTip);
-    rodRenderer->SetPosition(1, rest);
+    rodRenderer->SetPosition(0, rest);
+    rodRenderer->SetPosition(1, rodTip);
+    rodLine->AddComponent<FollowHookPoint>();
     rodLine->AddComponent<HookRender>();
 }
 

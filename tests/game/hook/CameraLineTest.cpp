@@ -3,6 +3,7 @@
 #include "game/data/SkillData.h"
 #include "game/hook/HookCamera.h"
 #include "game/hook/HookLine.h"
+#include "game/hook/Player.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/render/LineRenderer.h"
@@ -147,11 +148,18 @@ TEST(HookRenderTest, TheRodLineEndsAtItsObjectAndKeepsItsFirstPoint) {
     engine::GameObject* rod = r.harness.scene().Find("RodLine");
     ASSERT_NE(rod, nullptr);
     engine::LineRenderer* line = rod->GetComponent<engine::LineRenderer>();
-    const engine::Vector3 tip = line->GetPosition(0);
-    rod->transform().SetPosition({0.5f, -12, 0});
-    r.harness.Step();
-    EXPECT_EQ(line->GetPosition(1), (engine::Vector3{0.5f, -12, 0}));
-    EXPECT_EQ(line->GetPosition(0), tip);
+    const engine::Vector3 rest = line->GetPosition(0);
+    EXPECT_EQ(rest, r.hook().position());
+    // Its end rides on the rod's tip as the angler moves (a frame behind, after the animation).
+    Player* player = Player::Instance();
+    player->PlayUpgradeEffect();
+    for (int i = 0; i < 20; ++i) {
+        const engine::Vector3 tip = player->HookPos();
+        r.harness.Step();
+        EXPECT_EQ(rod->transform().position(), player->HookPos());
+        EXPECT_EQ(line->GetPosition(1), tip);
+        EXPECT_EQ(line->GetPosition(0), rest);
+    }
 }
 
 } // namespace
