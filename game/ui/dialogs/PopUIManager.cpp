@@ -11,12 +11,21 @@ namespace game {
 void PopUIManager::Awake() {
     instance_ = this;
     popUIDic.clear();
-    for (const PopUIListC& entry : popUIList) {
-        const int key = static_cast<int>(entry.UIEnum);
-        if (!popUIDic.emplace(key, entry.UIBase).second) {
-            engine::Log::Error("PopUIManager: dialog " + std::to_string(key) + " is registered twice");
-        }
+    for (const PopUIListC& entry : popUIList) Add(entry);
+}
+
+bool PopUIManager::Add(const PopUIListC& entry) {
+    const int key = static_cast<int>(entry.UIEnum);
+    if (!popUIDic.emplace(key, entry.UIBase).second) {
+        engine::Log::Error("PopUIManager: dialog " + std::to_string(key) + " is registered twice");
+        return false;
     }
+    return true;
+}
+
+void PopUIManager::Register(PopUIEnum id, PopUIBase* dialog) {
+    const PopUIListC entry{id, dialog};
+    if (Add(entry)) popUIList.push_back(entry);
 }
 
 PopUIBase* PopUIManager::Find(PopUIEnum id) const {

@@ -27,6 +27,9 @@ public:
     void HiddenUIForAni();
     /// The registry: identifier value to dialog.
     const std::map<int, engine::Ref<PopUIBase>>& GetPopUIDic() const { return popUIDic; }
+    /// Adds a dialog built after the manager (another group's builder); a second dialog for
+    /// the same identifier is a configuration error, logged and not added.
+    void Register(PopUIEnum id, PopUIBase* dialog);
     /// The dialog registered for `id`, or nullptr.
     PopUIBase* Find(PopUIEnum id) const;
 
@@ -36,6 +39,7 @@ public:
     std::vector<PopUIListC> popUIList;
 
 private:
+    bool Add(const PopUIListC& entry);
     PopUIBase* Lookup(PopUIEnum id) const;
     static void PopUISound(PopUIEnum id);
 
