@@ -26,7 +26,9 @@ namespace game {
 namespace {
 
 // Scene values of the angler group.
-constexpr float kAnglerX = 0;            // the boat's root, on the zero line
+constexpr float kAnglerX = 0; // the boat's root, on the water line
+// Height of the water line (the boat's root) above the zero line of the depth scale.
+constexpr float kWaterAboveZeroLine = 0;
 constexpr float kHaulDelayWave = 1.0f;   // haul start to the splash and the wave
 constexpr float kWaveX = 2.2f;           // the bow, right of the root
 constexpr float kGoldGlowSeconds = 2.0f; // the gold-hook glow shows this long
@@ -81,7 +83,7 @@ Player* BuildAngler(engine::Scene& scene) {
     const float zeroY = -static_cast<float>(GameData::GameConfig().zeroLine);
 
     engine::GameObject* angler = scene.CreateObject("Player");
-    angler->transform().SetPosition({kAnglerX, zeroY, 0});
+    angler->transform().SetPosition({kAnglerX, zeroY + kWaterAboveZeroLine, 0});
     auto* skeleton = angler->AddComponent<engine::SkeletonAnimation>(SkeletonOrStandIn("angler"));
     skeleton->startingAnimation = Player::kIdle;
     skeleton->startingLoop = true;

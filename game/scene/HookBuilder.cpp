@@ -28,16 +28,16 @@ namespace game {
 
 namespace {
 
-// Scene values of the hook group. The camera shows 24 m; with the boat on the zero line
-// (y = -zeroLine) it sits kCameraBelowZero further down, so the boat is near the top.
-constexpr float kCameraBelowZero = 5;
+// Scene values of the hook group, placed from the boat's water line. The camera shows 24 m
+// and sits kCameraBelowWater below the boat, so the boat is near the top of the view.
+constexpr float kCameraBelowWater = 5;
 constexpr float kCameraZ = -10;
 constexpr float kCameraSize = 12;
 constexpr float kBeginOffsetY = -3;
 constexpr float kDiffOffsetPosY = 3;
 constexpr float kShakeSeconds = 0.25f;
 constexpr float kShakeAmplitude = 0.25f;
-constexpr float kHookRestAboveZero = 1; // the resting hook hangs just above the water
+constexpr float kHookRestAboveWater = 1; // the resting hook hangs just above the water
 constexpr float kHookWidth = 0.5f;
 constexpr float kHookHeight = 0.8f;
 constexpr float kMaskSize = 1.4f;
@@ -60,9 +60,9 @@ public:
     engine::AnimationSystem animation;
 };
 
-void BuildCamera(engine::Scene& scene, float zeroY) {
+void BuildCamera(engine::Scene& scene, float waterY) {
     engine::GameObject* rig = scene.CreateObject("HookCamera");
-    rig->transform().SetPosition({0, zeroY - kCameraBelowZero, kCameraZ});
+    rig->transform().SetPosition({0, waterY - kCameraBelowWater, kCameraZ});
 
     // The camera itself is a child so that its shake does not fight the follow.
     engine::GameObject* view = scene.CreateObject("Main Camera", &rig->transform());
@@ -167,11 +167,11 @@ void BuildHook(engine::Scene& scene) {
     scene.CreateObject("SoundController")->AddComponent<SoundController>();
     scene.CreateObject("AnimationHost")->AddComponent<AnimationHost>();
 
-    const float zeroY = -static_cast<float>(GameData::GameConfig().zeroLine);
     Player* player = BuildAngler(scene);
-    BuildCamera(scene, zeroY);
+    const float waterY = player->RootPos().y;
+    BuildCamera(scene, waterY);
     const engine::Vector3 rodTip = player->HookPos();
-    BuildHookObject(scene, {rodTip.x, zeroY + kHookRestAboveZero, 0}, rodTip);
+    BuildHookObject(scene, {rodTip.x, waterY + kHookRestAboveWater, 0}, rodTip);
 }
 
 } // namespace game
