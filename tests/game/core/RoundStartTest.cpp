@@ -92,6 +92,14 @@ TEST_F(RoundStartTest, StartTapSpendsEnergyRunsTheRouletteAndStartsTheCast) {
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(std::get<std::string>(start->args[1]), "");
     EXPECT_EQ(GameEndTime::startTime, h.clock().Now().minute * 60 + h.clock().Now().second);
+    // The bonus the roulette settled on is in force for the cast, and only that one.
+    const StartSelectEnum result = Roulette().lastResult;
+    const SkillData& skills = SkillData::Instance();
+    EXPECT_EQ(GameData::isCoinUp, result == StartSelectEnum::coin);
+    EXPECT_EQ(h.scene().FindObjectOfType<FishFactory>()->GetGoldFishPercentageOffset(),
+              result == StartSelectEnum::goldFish ? 10 : 0);
+    EXPECT_EQ(skills.isGetFishUp, result == StartSelectEnum::threeFish);
+    EXPECT_EQ(skills.isDeepUp, result == StartSelectEnum::tenMax);
     // The panel stays up for offTime after the cast has started.
     EXPECT_TRUE(Shown("StartSelectPanel"));
     h.StepSeconds(0.6f);
