@@ -80,6 +80,37 @@ TEST_F(DialogsTest, OnlyRewardDialogsChime) {
     }
 }
 
+TEST_F(DialogsTest, DialogWithoutAnimatorClosesInTheSameFrame) {
+    int continued = 0;
+    auto* payout = dynamic_cast<game::rewardCoin*>(pop().Find(PopUIEnum::rewardCoin));
+    payout->Inject([&] { ++continued; });
+    payout->ani = nullptr;
+    Open(PopUIEnum::rewardCoin);
+    ASSERT_TRUE(engine::UiTest::Press(harness.scene(), "rewardCoin/click"));
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(IsShown("rewardCoin"));
+    EXPECT_FALSE(LayerUp());
+}
+
+TEST_F(DialogsTest, FirstPayoutShowsTheAdButtonWhateverTheReadiness) {
+    auto* payout = dynamic_cast<game::rewardCoin*>(pop().Find(PopUIEnum::rewardCoin));
+    game::GuideData::IsGuidedClearFish(false);
+    Open(PopUIEnum::rewardCoin);
+    payout->isReady(false);
+    EXPECT_TRUE(IsShown("rewardCoin/doubleClick"));
+    EXPECT_FALSE(IsShown("rewardCoin/loadingVideoGo"));
+    Find("rewardCoin")->SetActive(false);
+
+    // Once the hint has been seen, readiness decides.
+    game::GuideData::IsGuidedClearFish(true);
+    Open(PopUIEnum::rewardCoin);
+    payout->isReady(false);
+    EXPECT_FALSE(IsShown("rewardCoin/doubleClick"));
+    EXPECT_TRUE(IsShown("rewardCoin/loadingVideoGo"));
+    payout->isReady(true);
+    EXPECT_TRUE(IsShown("rewardCoin/doubleClick"));
+}
+
 TEST_F(DialogsTest, UnknownIdentifierOpensNothing) {
     pop().ShowUI(PopUIEnum::setting);
     EXPECT_TRUE(harness.LogContains("PopUIManager: no dialog for 0"));
@@ -244,6 +275,13 @@ TEST_F(RateUsTest, LowScoreIsDroppedAndTheChainGoesOn) {
     EXPECT_EQ(harness.host().CountCalls("openURL"), 0);
     EXPECT_FALSE(game::PlayerData::IsRated());
     EXPECT_EQ(continued, 1);
+
+    // Not again in this run, even after another bottle.
+    CatchBottle();
+    chain().thisIndexJump = false;
+    chain().ShowRateUs();
+    EXPECT_TRUE(chain().thisIndexJump);
+    EXPECT_FALSE(IsShown("RateUs"));
 }
 
 TEST_F(RateUsTest, FullScoreOpensTheStoreEvenFromClose) {
