@@ -288,7 +288,10 @@ private:
     void ResolveSprites() {
         std::string missing;
         for (Attachment& a : out_.attachments_) {
-            const Atlas* atlas = Atlases::Get(a.atlasName);
+            // Atlases live in the "Atlases" folder; a name with a folder is taken as it is.
+            const std::string asset =
+                a.atlasName.find('/') == std::string::npos ? "Atlases/" + a.atlasName : a.atlasName;
+            const Atlas* atlas = Atlases::Get(asset);
             a.sprite = atlas ? atlas->FindSprite(a.spriteName) : nullptr;
             if (a.sprite) continue;
             // Still drawn, as a plain box of its size, so a missing picture shows.
