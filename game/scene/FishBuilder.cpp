@@ -70,6 +70,8 @@ engine::GameObject* MakeFish(const FishInfo& info, engine::Transform* parent) {
                              engine::Sprite::Placeholder(kFishWidth, kFishHeight, kGoldColor));
     engine::SpriteRenderer* renderer = body->AddComponent<engine::SpriteRenderer>(fish->normalSprite);
     renderer->sortingLayer = engine::SortingLayers::Fish;
+    // The art faces right; a fish at rotation zero swims left, head first.
+    renderer->flipX = true;
     fish->MeshRenderer = renderer;
     fish->SkeletonAnimation = body->AddComponent<TriggerAnimator>();
 

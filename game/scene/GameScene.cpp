@@ -21,6 +21,7 @@
 #include "game/scene/GuideBuilder.h"
 #include "game/scene/HookBuilder.h"
 #include "game/scene/MainScreenBuilder.h"
+#include "game/scene/ScreensBuilder.h"
 #include "game/ui/screens/UIManager.h"
 
 #include "engine/core/Scene.h"
@@ -38,6 +39,8 @@ void RegisterStaticResets() {
     engine::StaticResets::Add("GameEndTime", [] { GameEndTime::Reset(); });
     engine::StaticResets::Add("Skill2Cash2Coin", [] { Skill2Cash2Coin::IsOnec(false); });
     engine::StaticResets::Add("AnalysisController.OnAFStatusChanged", [] { AnalysisController::OnAFStatusChanged.clear(); });
+    engine::StaticResets::Add("AnalysisController.OffAFStatusChanged",
+                              [] { AnalysisController::OffAFStatusChanged.clear(); });
     engine::StaticResets::Add("ResourceManager", [] { ResourceManager::Reset(); });
 }
 
@@ -50,9 +53,6 @@ void BuildGameScene(engine::Scene& scene) {
     engine::GameObject* platform = scene.CreateObject("PlatformManager");
     platform->AddComponent<PlatformManager>();
 
-    engine::GameObject* ui = scene.CreateObject("UIManager");
-    ui->AddComponent<UIManager>();
-
     BuildMainScreen(scene);
     BuildGaming(scene);
     BuildHook(scene);
@@ -61,6 +61,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildDialogs(scene);
     BuildGuide(scene);
     BuildBridge(scene);
+    BuildScreens(scene);
 
     scene.CreateObject("Loading")->AddComponent<LoadingSys>();
     // Last, so every listener has registered before the first Idle.

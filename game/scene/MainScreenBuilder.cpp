@@ -25,6 +25,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace game {
 
@@ -103,6 +104,12 @@ struct WalletBar {
 WalletBar BuildWalletBar(engine::Transform* screen) {
     WalletBar bar;
     engine::Transform* top = &Rect("TopBar", screen, kTop, {1080, 200}, {0, -100})->gameObject()->transform();
+    // Dark plates under the counters keep them legible over the bright sky.
+    for (const auto& [name, x, w] : {std::tuple{"coinPlate", -330.0f, 340.0f}, std::tuple{"energyPlate", 0.0f, 300.0f},
+                                     std::tuple{"cashPlate", 330.0f, 340.0f}}) {
+        engine::Image* plate = Picture(name, top, kCentre, {w, 120}, {x, 0}, Sprite("UI", "panel_dark"));
+        plate->type = engine::Image::Type::Sliced;
+    }
     engine::Image* coin = Picture("coinIcon", top, {0, 0.5f}, {90, 90}, {90, 0}, Sprite("Icons", "coin"));
     bar.coinIcon = coin->gameObject();
     bar.coinAni = BoolAnimator(&coin->gameObject()->transform(), "Enter");
@@ -111,7 +118,7 @@ WalletBar BuildWalletBar(engine::Transform* screen) {
     bar.gold = Label("gold_01", top, {1, 0.5f}, {240, 80}, {-150, 0}, 48);
     Picture("energyIcon", top, kCentre, {80, 80}, {-110, 20}, Sprite("Icons", "energy"));
     bar.energy = Label("powerCount", top, kCentre, {200, 70}, {30, 20}, 44);
-    bar.timer = Label("powerTimer", top, kCentre, {200, 50}, {30, -40}, 34);
+    bar.timer = Label("powerTimer", top, kCentre, {200, 50}, {30, -40}, 36);
     return bar;
 }
 
@@ -184,6 +191,7 @@ OfflinePanel BuildOfflinePanel(engine::Transform* screen) {
     engine::Transform* tr = &built.btn->gameObject()->transform();
     Picture("clock", tr, kTop, {90, 90}, {0, -60}, Sprite("Icons", "clock"));
     built.money = Label("offlineMoney", tr, kCentre, {260, 60}, {0, -20}, 40);
+    built.money->color = engine::Color{0.35f, 0.2f, 0.05f, 1}; // dark on the light panel
     built.sliderParent = Rect("sliderParent", tr, kBottom, {240, 36}, {0, 40})->gameObject();
     engine::Transform* sliderTr = &built.sliderParent->transform();
     Picture("frame", sliderTr, kCentre, {240, 36}, {}, Sprite("UI", "bar_frame"));

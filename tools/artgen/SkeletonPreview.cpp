@@ -1,5 +1,7 @@
 #include "tools/artgen/SkeletonPreview.h"
 
+#include "tools/artgen/SkeletonWriter.h"
+
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -153,7 +155,7 @@ Canvas RenderSkeletonPose(const json& sk, const std::vector<Atlas>& atlases, con
             }
         }
         if (!a) continue;
-        const Atlas& atlas = FindAtlas(atlases, a->at("atlas"));
+        const Atlas& atlas = FindAtlas(atlases, AtlasOfResource(a->at("atlas")));
         const PlacedSprite* ps = atlas.Find(a->at("sprite"));
         if (!ps) continue;
         cairo_save(cr);

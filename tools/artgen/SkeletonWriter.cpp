@@ -13,6 +13,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr const char* kAtlasFolder = "Atlases/";
+
 const Atlas& FindAtlas(const std::vector<Atlas>& atlases, const std::string& name) {
     for (const Atlas& a : atlases) {
         if (a.name == name) return a;
@@ -27,7 +29,7 @@ json ResolveAttachment(const json& in, const std::string& defaultAtlas, const st
     const Atlas& atlas = FindAtlas(atlases, atlasName);
     const PlacedSprite* s = atlas.Find(sprite);
     if (!s) throw std::runtime_error(where + ": atlas " + atlasName + " has no sprite '" + sprite + "'");
-    return {{"atlas", atlasName},
+    return {{"atlas", AtlasResource(atlasName)},
             {"sprite", sprite},
             {"x", Num(in, "x", 0)},
             {"y", Num(in, "y", 0)},
@@ -289,6 +291,13 @@ json FishSkeleton(const std::string& key) {
 }
 
 } // namespace
+
+std::string AtlasResource(const std::string& atlas) { return kAtlasFolder + atlas; }
+
+std::string AtlasOfResource(const std::string& resource) {
+    const std::string folder = kAtlasFolder;
+    return resource.rfind(folder, 0) == 0 ? resource.substr(folder.size()) : resource;
+}
 
 std::vector<SkeletonFile> BuildSkeletons(const ArtInputs& in, const std::vector<Atlas>& atlases) {
     std::vector<SkeletonFile> out;

@@ -27,6 +27,12 @@ std::vector<SkeletonFile> BuildSkeletons(const ArtInputs& in, const std::vector<
 nlohmann::json ResolveSkeleton(const std::string& name, const nlohmann::json& desc,
                                const std::vector<Atlas>& atlases);
 
+/// The resource name the game loads atlas `atlas` by ("Atlases/<atlas>"): skeleton files name
+/// their pictures' atlases this way, as every other asset is named from the resource root.
+std::string AtlasResource(const std::string& atlas);
+/// The atlas name inside a resource name made by AtlasResource (a bare name stays as it is).
+std::string AtlasOfResource(const std::string& resource);
+
 /// Writes `<dir>/<name>.json`.
 void WriteSkeleton(const SkeletonFile& skeleton, const std::string& dir);
 

@@ -257,7 +257,7 @@ TEST_F(GeneratedArt, SkeletonAttachmentsShowRealSpritesAtTheirSize) {
         for (const auto& [skin, slots] : sk.data.at("skins").items()) {
             for (const auto& [slot, atts] : slots.items()) {
                 for (const auto& [name, att] : atts.items()) {
-                    const Atlas& a = AtlasNamed(att.at("atlas"));
+                    const Atlas& a = AtlasNamed(AtlasOfResource(att.at("atlas")));
                     const PlacedSprite* s = a.Find(att.at("sprite"));
                     ASSERT_NE(s, nullptr) << sk.name << "/" << name;
                     EXPECT_NEAR(att.at("width").get<double>(), s->rect.w / a.pixelsPerUnit, 1e-9);

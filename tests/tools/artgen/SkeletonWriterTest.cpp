@@ -43,7 +43,7 @@ TEST(ResolveSkeleton, FillsDefaultsAndAttachmentSizes) {
     EXPECT_EQ(arm.at("scaleX"), 1.0);
     EXPECT_TRUE(s.at("bones").at(0).at("parent").is_null());
     const json& att = s.at("skins").at("default").at("s").at("a");
-    EXPECT_EQ(att.at("atlas"), "Parts");
+    EXPECT_EQ(att.at("atlas"), "Atlases/Parts");
     EXPECT_DOUBLE_EQ(att.at("width").get<double>(), 0.5);
     EXPECT_DOUBLE_EQ(att.at("height").get<double>(), 0.2);
     EXPECT_DOUBLE_EQ(att.at("x").get<double>(), 0.2);
