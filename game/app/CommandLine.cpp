@@ -53,6 +53,26 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.seed = s;
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot)) return std::nullopt;
+        } else if (a == "--attribution") {
+            if (!value(v)) return std::nullopt;
+            if (v == "organic") {
+                cl.attribution = Attribution::Organic;
+            } else if (v == "non-organic") {
+                cl.attribution = Attribution::NonOrganic;
+            } else if (v == "unknown") {
+                cl.attribution = Attribution::Unknown;
+            } else {
+                error = "--attribution takes organic, non-organic or unknown, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--attribution-delay") {
+            float seconds = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, seconds) || !(seconds >= 0) || seconds > 3600) {
+                error = "--attribution-delay takes seconds from 0 to 3600, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.attributionDelay = seconds;
         } else {
             error = "unknown option " + a;
             return std::nullopt;
@@ -68,6 +88,9 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR    where the save file and logs live (default: the user's data folder)\n"
            "  --seed N          seed of the random source\n"
            "  --screenshot FILE write a PNG of the last frame before quitting (1080x1920 when headless)\n"
+           "  --attribution A   how the desktop host answers attribution: organic (default),\n"
+           "                    non-organic or unknown\n"
+           "  --attribution-delay S  answer attribution S seconds after start instead of at once\n"
            "  --help            show this help\n";
 }
 

@@ -17,6 +17,11 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     /// Write a PNG of the last frame here (with --frames).
     std::string screenshot;
+    /// How the computer's stand-in host answers the attribution question.
+    enum class Attribution { Organic, NonOrganic, Unknown };
+    Attribution attribution = Attribution::Organic;
+    /// When set, the attribution answer comes this many seconds after start instead of at once.
+    std::optional<float> attributionDelay;
     bool help = false;
 
     /// Parses argv (without the program name). Returns nothing and sets `error` when an

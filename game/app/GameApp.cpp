@@ -1,5 +1,6 @@
 #include "game/app/GameApp.h"
 
+#include "game/bridge/DesktopHost.h"
 #include "game/data/DataError.h"
 #include "game/data/GameData.h"
 #include "game/data/SkillData.h"
@@ -61,6 +62,23 @@ bool GameApp::Start(const CommandLine& options, std::string& error) {
         return false;
     }
 
+    DesktopHost::Settings host;
+    switch (options.attribution) {
+    case CommandLine::Attribution::Organic:
+        host.attribution = AnalysisController::AFStatus::Organic;
+        break;
+    case CommandLine::Attribution::NonOrganic:
+        host.attribution = AnalysisController::AFStatus::NonOrganic;
+        break;
+    case CommandLine::Attribution::Unknown:
+        host.attribution = AnalysisController::AFStatus::Unknow;
+        break;
+    }
+    host.lateAttributionSeconds = options.attributionDelay;
+    host.eventsFile = dataDir_ + "/analytics.jsonl";
+    host_ = std::make_unique<DesktopHost>(std::move(host));
+    engine::HostBridge::Install(host_.get());
+
     scene_ = std::make_unique<engine::Scene>();
     scene_->MakeActive();
     BuildGameScene(*scene_);
@@ -74,6 +92,10 @@ void GameApp::Frame(float realSeconds) {
 void GameApp::Stop() {
     if (scene_) scene_.reset();
     engine::StaticResets::ResetAll();
+    if (host_) {
+        if (engine::HostBridge::Current() == host_.get()) engine::HostBridge::Install(nullptr);
+        host_.reset();
+    }
     if (store_) {
         engine::Store::Install(nullptr);
         store_.reset();

@@ -3,6 +3,7 @@
 #include "game/app/CommandLine.h"
 
 #include "engine/core/Scene.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <memory>
@@ -33,6 +34,8 @@ public:
 private:
     std::string dataDir_;
     std::unique_ptr<engine::KeyValueStore> store_;
+    /// The computer's stand-in for the phone's native host.
+    std::unique_ptr<engine::HostBridge> host_;
     std::unique_ptr<engine::Scene> scene_;
 };
 

@@ -54,7 +54,8 @@ void AnalysisController::TraceEvent(std::string_view name, std::string_view text
 }
 
 void AnalysisController::TraceEvent(std::string_view name, const EventParams& parameters) {
-    TraceEvent(name, ToJson(parameters));
+    // An event without parameters travels with an empty text, not an empty object.
+    TraceEvent(name, parameters.empty() ? std::string() : ToJson(parameters));
 }
 
 std::string AnalysisController::ToJson(const EventParams& parameters) {

@@ -3,7 +3,6 @@
 #include "game/bridge/AnalysisController.h"
 #include "game/bridge/CrossAndroid.h"
 #include "game/bridge/EventName.h"
-#include "game/core/MainControl.h"
 #include "game/data/SkillData.h"
 
 #include "engine/log/Log.h"
@@ -26,17 +25,6 @@ void PostAndGetIcon::Awake() { instance_ = this; }
 
 void PostAndGetIcon::Start() {
     if (button) button->onClick.AddListener([this] { OnClick(); });
-}
-
-void PostAndGetIcon::Update() {
-    // Downloads finish on their own thread; their results are taken in here, on the frame loop.
-    engine::HttpFetcher::Current().DeliverFinished();
-    // The phone offer is for non-organic players, on the main screen.
-    if (button) {
-        const bool shown =
-            AnalysisController::IsNonOrganic() && MainControl::Instance().gameState() == GameState::Idle;
-        if (button->gameObject()->activeSelf() != shown) button->gameObject()->SetActive(shown);
-    }
 }
 
 void PostAndGetIcon::OnClick() {
@@ -71,11 +59,21 @@ void PostAndGetIcon::OnFetched(engine::HttpResult result) {
         return;
     }
     if (image->width <= 0 || image->height <= 0) *image = {kIconWidth, kIconHeight};
-    StartRoutine(PutUp(std::move(result.body), *image));
+    // The button is hidden from organic players, and a hidden object runs no timed steps.
+    if (gameObject()->activeInHierarchy()) {
+        StartRoutine(PutUp(std::move(result.body), *image));
+    } else {
+        Apply(result.body, *image);
+    }
 }
 
 engine::Routine PostAndGetIcon::PutUp(std::vector<std::uint8_t> bytes, engine::DecodedImage size) {
     co_await engine::Seconds{kStepSeconds};
+    Apply(bytes, size);
+    co_await engine::Seconds{kStepSeconds};
+}
+
+void PostAndGetIcon::Apply(const std::vector<std::uint8_t>& bytes, engine::DecodedImage size) {
     // Textures are loaded by file: the picture goes into a file of our own naming.
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
@@ -86,7 +84,7 @@ engine::Routine PostAndGetIcon::PutUp(std::vector<std::uint8_t> bytes, engine::D
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out) {
             LogFailure("cannot keep the picture in " + file.string());
-            co_return;
+            return;
         }
     }
     auto sprite = std::make_unique<engine::Sprite>();
@@ -97,7 +95,6 @@ engine::Routine PostAndGetIcon::PutUp(std::vector<std::uint8_t> bytes, engine::D
     if (icon) icon->sprite = sprite.get();
     // The old sprite goes only once nothing shows it.
     sprite_ = std::move(sprite);
-    co_await engine::Seconds{kStepSeconds};
 }
 
 } // namespace game

@@ -40,8 +40,6 @@ public:
     void Awake() override;
     /// Binds the button.
     void Start() override;
-    /// Takes finished downloads in; shows the button to non-organic players on the main screen.
-    void Update() override;
     /// Asks the host for the icon's address (non-organic players only).
     void PostUrlForIcon();
     /// Downloads the picture at `address` and puts it on `icon`; on any failure the icon
@@ -54,6 +52,7 @@ private:
     void OnClick();
     void OnFetched(engine::HttpResult result);
     engine::Routine PutUp(std::vector<std::uint8_t> bytes, engine::DecodedImage size);
+    void Apply(const std::vector<std::uint8_t>& bytes, engine::DecodedImage size);
 
     std::unique_ptr<engine::Sprite> sprite_;
     int downloads_ = 0;

@@ -13,6 +13,7 @@
 #if TIDEWICK_HAS_SDL
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlImageDecoder.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #endif
@@ -179,6 +180,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::SdlWindow> window;
     std::string windowError;
     if (!options->headless) window = engine::SdlWindow::Open({}, windowError);
+    // Downloaded pictures are read with SDL_image.
+    engine::SdlImageDecoder imageDecoder;
+    engine::ImageDecoder::Install(&imageDecoder);
 #endif
 
     game::GameApp app;
@@ -203,5 +207,8 @@ int main(int argc, char** argv) {
 #endif
     drawing.Detach();
     app.Stop();
+#if TIDEWICK_HAS_SDL
+    engine::ImageDecoder::Install(nullptr);
+#endif
     return code;
 }

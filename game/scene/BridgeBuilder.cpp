@@ -6,6 +6,7 @@
 #include "game/bridge/CashLoadingManager.h"
 #include "game/bridge/CrossAndroid.h"
 #include "game/bridge/FackAF.h"
+#include "game/bridge/FetchDelivery.h"
 #include "game/bridge/PostAndGetIcon.h"
 #include "game/scene/UiParts.h"
 
@@ -90,15 +91,17 @@ void BuildBridge(engine::Scene& scene) {
     cashLoading->adLoadingBack = Overlay("adLoadingBack", &cash->transform(), "Thanks for watching!");
     cashLoading->adFail = Overlay("adFail", &cash->transform(), "No video right now, try later");
 
+    // The main screen shows the phone offer to non-organic players and places its button.
     GameObject* phoneCanvas = scene.CreateObject("PhoneCanvas");
     phoneCanvas->AddComponent<engine::Canvas>()->sortingOrder = 1;
     GameObject* phone = Stretched("PostAndGetIcon", &phoneCanvas->transform());
     PostAndGetIcon* offer = phone->AddComponent<PostAndGetIcon>();
     offer->button = PressButton("btnPhone", &phone->transform(), kPhoneAnchor, kPhoneSize, kPhonePosition,
-                                ui_parts::Sprite("UI", "phone"));
+                                ui_parts::Sprite("Icons", "phone"));
     offer->icon = Picture("icon", &offer->button->gameObject()->transform(), {0.5f, 0.5f}, {130, 113}, {0, 0},
                           nullptr, Color{1, 1, 1, 1});
-    offer->button->gameObject()->SetActive(false);
+    // Downloads are taken in by an object that is never hidden.
+    scene.CreateObject("FetchDelivery")->AddComponent<FetchDelivery>();
 
     // The attribution developer switch: off in the shipped scene.
     scene.CreateObject("FackAF")->AddComponent<FackAF>()->isAF = false;

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "game/bridge/AnalysisController.h"
+
+#include "engine/core/Object.h"
+#include "engine/platform/HostBridge.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+} // namespace engine
+
+namespace game {
+
+/// The host when the game runs on a computer: answers the game's calls and sends the
+/// callbacks a phone host would. Rewarded videos play as a short simulated video over the
+/// game, with a countdown and a skip button (a skipped video fails); interstitials follow
+/// rounds within a cap; attribution comes from a setting; analytics go to a file; a
+/// vibration shakes the camera; the phone offer shows a small panel.
+class DesktopHost final : public engine::HostBridge {
+public:
+    struct Settings {
+        /// The attribution answer.
+        AnalysisController::AFStatus attribution = AnalysisController::AFStatus::Organic;
+        /// When set, "getAF" answers unknown and the answer comes this many seconds later
+        /// through the attribution callback.
+        std::optional<float> lateAttributionSeconds;
+        /// Where analytics events are appended, one JSON object a line; empty: nowhere.
+        std::string eventsFile;
+        /// The address given for the phone offer's icon; empty: no answer.
+        std::string iconUrl;
+        /// Real seconds of a video's loading and of the video itself.
+        float loadSeconds = 0.6f;
+        float videoSeconds = 5.0f;
+        /// Interstitials: none in the first rounds, then at most one per gap; closable after a while.
+        int freeRounds = 3;
+        float interstitialGapSeconds = 90.0f;
+        float interstitialCloseSeconds = 5.0f;
+    };
+    /// Store key of the rounds the host has seen ended.
+    static constexpr const char* kRoundsKey = "DesktopHost_Rounds";
+
+    explicit DesktopHost(Settings settings);
+    ~DesktopHost() override;
+
+    std::optional<std::string> Call(std::string_view method,
+                                    const std::vector<engine::HostArg>& args) override;
+    void Tick(float realSeconds) override;
+
+    /// A video is loading or playing.
+    bool videoRunning() const { return video_ != Video::None; }
+    /// Real seconds left of the playing video.
+    float videoRemaining() const { return videoTimer_; }
+    /// The player skips the playing video (it fails).
+    void SkipVideo();
+    bool interstitialShowing() const { return interstitialShowing_; }
+    /// Interstitials shown in this run.
+    int interstitialsShown() const { return interstitialsShown_; }
+    /// The player closes the interstitial; refused before it may be closed.
+    bool CloseInterstitial();
+    /// The phone panel is up.
+    bool phonePanelShowing() const;
+
+private:
+    enum class Video { None, Loading, Playing };
+
+    void ShowRewardedVideo();
+    void ShowInterstitial();
+    void ShowPhonePanel(int depth);
+    void AppendEvent(const std::string& line);
+    void Send(const char* method, std::string text = {});
+    /// Builds the host's overlays into the running scene when they are missing.
+    void EnsureOverlays();
+    void SetShown(engine::GameObject* object, bool shown);
+    void RefreshVideoCount();
+    void RefreshCloseCount();
+
+    Settings settings_;
+    double clock_ = 0;
+    Video video_ = Video::None;
+    float videoTimer_ = 0;
+    int shownCount_ = -1;
+    bool interstitialShowing_ = false;
+    float interstitialTimer_ = 0;
+    double lastInterstitial_ = -1e9;
+    int interstitialsShown_ = 0;
+    int closeCount_ = -1;
+    std::optional<float> attributionDue_;
+
+    engine::Ref<engine::GameObject> root_;
+    engine::GameObject* videoPanel_ = nullptr;
+    engine::Text* videoText_ = nullptr;
+    engine::GameObject* adPanel_ = nullptr;
+    engine::Text* adText_ = nullptr;
+    engine::Button* adClose_ = nullptr;
+    engine::GameObject* phonePanel_ = nullptr;
+    engine::Text* phoneText_ = nullptr;
+};
+
+} // namespace game

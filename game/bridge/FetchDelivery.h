@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/foundation/OptimizedComponent.h"
+
+namespace game {
+
+/// Hands finished downloads to their requesters on the frame loop, every frame.
+class FetchDelivery : public OptimizedComponent {
+public:
+    void Update() override;
+};
+
+} // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/bridge/AdController.h"
+#include "game/bridge/AnalysisController.h"
+#include "game/bridge/CrossAndroid.h"
+#include "game/scene/GameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace bridgetest {
+
+/// The real scene on a fresh store with a scripted host.
+class BridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
+        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
+    }
+
+    void Boot() {
+        h.Boot(game::BuildGameScene);
+        h.Step(2);
+    }
+    /// Sends a host callback to the bridge object and lets it arrive.
+    void Callback(const std::string& method, const std::string& text) {
+        h.host().Send(game::CrossAndroid::kReceiverName, method, text);
+        h.Step(1);
+    }
+    bool Active(const char* name) {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        return object && object->activeInHierarchy();
+    }
+    /// Every "LogEvent" call named `name`, with its payload, oldest first.
+    std::vector<std::string> Events(const std::string& name) {
+        std::vector<std::string> payloads;
+        for (const auto& call : h.host().calls()) {
+            if (call.method != "LogEvent" || call.args.size() != 2) continue;
+            if (std::get<std::string>(call.args[0]) == name)
+                payloads.push_back(std::get<std::string>(call.args[1]));
+        }
+        return payloads;
+    }
+
+    engine::GameHarness h;
+};
+
+} // namespace bridgetest
