@@ -27,8 +27,9 @@ namespace {
 
 // Scene values of the angler group.
 constexpr float kAnglerX = 0; // the boat's root, on the water line
-// Height of the water line (the boat's root) above the zero line of the depth scale.
-constexpr float kWaterAboveZeroLine = 0;
+// Height of the water line (the boat's root) above the zero line of the depth scale: the sea
+// starts at the world origin, and the catch thrown out of the water comes down on the deck there.
+constexpr float kWaterAboveZeroLine = 10;
 constexpr float kHaulDelayWave = 1.0f;   // haul start to the splash and the wave
 constexpr float kWaveX = 2.2f;           // the bow, right of the root
 constexpr float kGoldGlowSeconds = 2.0f; // the gold-hook glow shows this long

@@ -92,7 +92,7 @@ TEST(DescentPhaseTest, AShortLineSlowsFromTheSecondStepALongOneKeepsItsSpeed) {
         // Read after the restart, which loads the tables afresh.
         const GameConfig& config = GameData::GameConfig();
         const bool shortLine = config.zeroLine + SkillData::Instance().GetDeep() - config.slopDropLength <=
-                               -r.hook().position().y;
+                               std::fabs(r.hook().position().y);
         ASSERT_TRUE(r.CastUntil(GameState::GoFishing));
         r.harness.Step(3);
         const float before = r.hook().position().y;
