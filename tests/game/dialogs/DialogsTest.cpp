@@ -112,8 +112,8 @@ TEST_F(DialogsTest, FirstPayoutShowsTheAdButtonWhateverTheReadiness) {
 }
 
 TEST_F(DialogsTest, UnknownIdentifierOpensNothing) {
-    pop().ShowUI(PopUIEnum::setting);
-    EXPECT_TRUE(harness.LogContains("PopUIManager: no dialog for 0"));
+    pop().ShowUI(static_cast<PopUIEnum>(99));
+    EXPECT_TRUE(harness.LogContains("PopUIManager: no dialog for 99"));
 }
 
 TEST_F(DialogsTest, OneVideoPaysTenTimesOnEverySpeciesCard) {
