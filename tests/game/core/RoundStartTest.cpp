@@ -223,14 +223,14 @@ TEST_F(RoundStartTest, ThreeFishBonusShowsInTheCatchCounterUntilTheNextResult) {
     Boot();
     Roulette().CallFunction(StartSelectEnum::threeFish);
     Gaming::Instance()->RefreshDisplay();
-    EXPECT_EQ(engine::UiTest::TextOf(h.scene(), "fishNum"), "0/6");
+    EXPECT_EQ(Gaming::Instance()->fishNum->text, "0/6");
     // The end of a round does not reset it; the next result does.
     MainControl::Instance().ResetState();
     Gaming::Instance()->RefreshDisplay();
-    EXPECT_EQ(engine::UiTest::TextOf(h.scene(), "fishNum"), "0/6");
+    EXPECT_EQ(Gaming::Instance()->fishNum->text, "0/6");
     Roulette().CallFunction(StartSelectEnum::coin);
     Gaming::Instance()->RefreshDisplay();
-    EXPECT_EQ(engine::UiTest::TextOf(h.scene(), "fishNum"), "0/3");
+    EXPECT_EQ(Gaming::Instance()->fishNum->text, "0/3");
 }
 
 TEST_F(RoundStartTest, PlayTimeCountsOnlyMinutesAndSeconds) {
