@@ -63,6 +63,7 @@ void Animator::Rebind() {
     current_ = -1;
     time_ = 0;
     bindings_.clear();
+    bound_ = false;
     ++generation_;
 }
 
@@ -115,10 +116,14 @@ float Animator::StateLength(const AnimatorStateDef& state) const {
 }
 
 void Animator::Enter(int state, float normalizedTime) {
+    const bool same = state == current_ && bound_;
     current_ = state;
     const AnimatorStateDef& def = controller_->states()[static_cast<std::size_t>(state)];
     time_ = normalizedTime * StateLength(def);
     ++generation_;
+    // Re-entering the state playing (a scrubbed animation played every frame) keeps its targets.
+    if (same) return;
+    bound_ = true;
     bindings_.clear();
     if (!def.clip) return;
     Transform* self = transform();

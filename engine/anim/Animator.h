@@ -122,6 +122,7 @@ private:
     int current_ = -1;
     float time_ = 0;
     bool holdTime_ = false;
+    bool bound_ = false;
     uint32_t generation_ = 0;
     std::size_t registryIndex_;
 };
