@@ -103,13 +103,17 @@ public:
     /// A transition from whatever state is playing to `to`; these are tested first.
     TransitionBuilder AddAnyStateTransition(std::string_view to);
 
+    /// Index of the state or parameter `name`, or -1.
     int FindState(std::string_view name) const;
     int FindParameter(std::string_view name) const;
+    /// The clip `name`, or nullptr.
     const AnimatorClip* FindClip(std::string_view name) const;
+    /// What was built, in the order it was added.
     const std::vector<AnimatorStateDef>& states() const { return states_; }
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
     const std::vector<std::unique_ptr<AnimatorClip>>& clips() const { return clips_; }
+    /// Index of the state animators enter first.
     int defaultState() const { return defaultState_; }
 
 private:

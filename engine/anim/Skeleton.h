@@ -54,7 +54,9 @@ class Skeleton {
 public:
     explicit Skeleton(const SkeletonData& data);
 
+    /// The shared description this pose is of.
     const SkeletonData& data() const { return *data_; }
+    /// Bones in the description's order (parents first); slots in draw order.
     std::vector<Bone>& bones() { return bones_; }
     const std::vector<Bone>& bones() const { return bones_; }
     std::vector<Slot>& slots() { return slots_; }

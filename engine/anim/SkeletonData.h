@@ -75,17 +75,22 @@ public:
     /// Forgets every loaded skeleton; only when nothing shows one any more (between tests).
     static void ClearCache();
 
+    /// The description's name (its file's when it names none).
     const std::string& name() const { return name_; }
+    /// Bones parents first; slots back to front; skins with "default" first; every
+    /// attachment of every skin; the animations.
     const std::vector<BoneData>& bones() const { return bones_; }
     const std::vector<SlotData>& slots() const { return slots_; }
     const std::vector<SkinData>& skins() const { return skins_; }
     const std::vector<Attachment>& attachments() const { return attachments_; }
     const std::vector<SkeletonClip>& animations() const { return animations_; }
 
+    /// Index of the bone or slot `name`, or -1.
     int FindBone(std::string_view name) const;
     int FindSlot(std::string_view name) const;
     /// Index of the skin, or -1. The skin "default" is index 0.
     int FindSkin(std::string_view name) const;
+    /// The animation `name`, or nullptr.
     const SkeletonClip* FindAnimation(std::string_view name) const;
     /// The attachment of `slot` under name index `nameIndex` in `skin`, falling back to the
     /// default skin; nullptr when neither has one.

@@ -39,7 +39,7 @@ const AudioClip* AudioClip::Load(std::string_view name) {
     if (auto it = cache.find(key); it != cache.end()) return it->second.get();
     std::unique_ptr<AudioClip> clip;
     // Resources logs a missing file itself.
-    if (std::optional<std::vector<uint8_t>> bytes = Resources::LoadBytes(name)) {
+    if (std::optional<std::vector<uint8_t>> bytes = Resources::LoadBytes(name, {".wav", ".ogg"})) {
         std::string error;
         clip = FromBytes(BaseName(name), std::move(*bytes), error);
         if (!clip) Log::Error("Audio clip " + std::string(name) + ": " + error);

@@ -31,12 +31,15 @@ public:
     const std::string& name() const { return name_; }
     /// Length in seconds at pitch 1.
     float length() const { return length_; }
+    /// Interleaved channels (1 mono, 2 stereo).
     int channels() const { return channels_; }
     /// Sample frames per second.
     int frequency() const { return frequency_; }
+    /// Sample frames in the clip.
     uint64_t samples() const { return frames_; }
     /// The encoded file (empty for a made clip).
     const std::vector<uint8_t>& data() const { return data_; }
+    /// How the file is encoded.
     AudioFileInfo::Format format() const { return format_; }
 
 private:
