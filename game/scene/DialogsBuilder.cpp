@@ -6,6 +6,7 @@
 #include "game/economy/SumEffParam.h"
 #include "game/economy/SumSystem.h"
 #include "game/hook/AutoDeactivate.h"
+#include "game/scene/UiParts.h"
 #include "game/ui/dialogs/Bottle.h"
 #include "game/ui/dialogs/BoxCoin.h"
 #include "game/ui/dialogs/Cash2Coin.h"
@@ -73,6 +74,7 @@ const Color kPlain{0.22f, 0.62f, 0.32f, 1};
 const Color kVideo{0.95f, 0.62f, 0.12f, 1};
 const Color kClose{0.6f, 0.2f, 0.2f, 1};
 const Color kGold{1, 0.84f, 0.2f, 1};
+const Color kInk{0.13f, 0.2f, 0.36f, 1}; // text on the light dialog panels
 
 /// Keeps the named stand-in pictures of the gift cards while their art does not exist.
 class GiftCardPictures : public engine::Component {
@@ -99,25 +101,50 @@ engine::Text* Label(const std::string& name, Transform* parent, Vector2 size, Ve
     engine::Text* label = go->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;
-    label->color = Color::white();
+    label->color = kInk;
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
     return label;
 }
 
+/// The interface kit's picture for a button of that colour, or none (then the plain colour shows).
+const engine::Sprite* ButtonArt(Color color) {
+    const struct {
+        Color color;
+        const char* sprite;
+    } kit[] = {{kPlain, "btn_green"}, {kVideo, "btn_orange"}, {kClose, "btn_red"}, {kGold, "btn_yellow"}};
+    for (const auto& entry : kit) {
+        if (entry.color == color) return ui_parts::Sprite("UI", entry.sprite);
+    }
+    return nullptr;
+}
+
+/// Shows the kit's picture `sprite` in place of the plain colour, when the art exists.
+void Dress(engine::Image* image, const engine::Sprite* sprite) {
+    if (!sprite) return;
+    image->sprite = sprite;
+    image->type = engine::Image::Type::Sliced;
+    image->color = Color::white();
+}
+
 engine::Button* Btn(const std::string& name, Transform* parent, Vector2 size, Vector2 pos, Color color,
                     const std::string& caption) {
     engine::Image* image = Panel(name, parent, size, pos, color);
+    Dress(image, ButtonArt(color));
     engine::Button* button = image->gameObject()->AddComponent<engine::Button>();
-    if (!caption.empty()) Label("Text", image->transform(), size, {}, 48, caption);
+    if (!caption.empty()) Label("Text", image->transform(), size, {}, 48, caption)->color = Color::white();
     return button;
 }
 
 /// The dialog's root: a panel with a title and an animator that opens it and plays "Closs".
 GameObject* DialogRoot(Transform* canvas, const std::string& name, Vector2 size, const std::string& title) {
     GameObject* root = Node(name, canvas, {0.5f, 0.5f}, {1080, 1920});
-    Panel("panel", &root->transform(), size, {}, kPanel);
-    Label("title", &root->transform(), {size.x - 80, 120}, {0, size.y / 2 - 90}, 64, title);
+    Dress(Panel("panel", &root->transform(), size, {}, kPanel), ui_parts::Sprite("UI", "panel_header"));
+    engine::Text* heading =
+        Label("title", &root->transform(), {size.x - 80, 120}, {0, size.y / 2 - 90}, 64, title);
+    heading->color = Color::white();
+    heading->outline.enabled = true;
+    heading->outline.color = Color{0.05f, 0.15f, 0.3f, 0.9f};
     engine::AnimatorController& c = root->AddComponent<engine::Animator>()->EditController();
     c.AddClip("open", kOpenTime).Scale("", {{0, {0.8f, 0.8f, 1}}, {kOpenTime, {1, 1, 1}}});
     c.AddClip("close", PopUIBase::kAniTime)
@@ -142,8 +169,9 @@ template <class T> T* AddDialog(GameObject* root) {
 void VideoButton(VideoDialog* dialog, Transform* root, const std::string& name, Vector2 pos, bool labelled) {
     engine::Button* ad = Btn(name, root, {560, 150}, pos, kVideo, labelled ? "" : "Watch video");
     if (labelled) {
-        Label("video", ad->transform(), {120, 100}, {-190, 0}, 40, "AD");
+        Label("video", ad->transform(), {120, 100}, {-190, 0}, 40, "AD")->color = Color::white();
         dialog->moneyx3_01 = Label("moneyx3_01", ad->transform(), {380, 120}, {60, 0}, 52, "");
+        dialog->moneyx3_01->color = Color::white();
     }
     dialog->adButton = ad->gameObject();
     GameObject* loading =
@@ -308,7 +336,7 @@ void BuildWallet(Transform* canvas, std::vector<PopUIListC>& list) {
     card->Icon = Panel("Icon", &page->transform(), {600, 400}, {0, 250}, Color::white());
     card->iconSprites = pictures;
     card->text.push_back(Label("text", &page->transform(), {860, 200}, {0, -100}, 44, ""));
-    card->text.push_back(Label("text2", &page->transform(), {860, 100}, {0, -300}, 32, ""));
+    card->text.push_back(Label("text2", &page->transform(), {860, 100}, {0, -300}, 36, ""));
     card->btnClose =
         Btn("btnClose", &page->transform(), {110, 110}, {size.x / 2 - 60, size.y / 2 - 60}, kClose, "X");
     card->Bind();
@@ -322,7 +350,10 @@ GameObject* MakeRow(Transform* parent) {
     auto* param = row->AddComponent<SumEffParam>();
     param->fishImg = Panel("fishImg", &row->transform(), {120, 100}, {-260, 0}, Color::white());
     param->money = Label("money", &row->transform(), {300, 100}, {0, 0}, 52, "");
-    GameObject* extra = Panel("extraGo", &row->transform(), {180, 80}, {250, 0}, kGold)->gameObject();
+    param->money->color = Color::white();
+    engine::Image* extraPlate = Panel("extraGo", &row->transform(), {180, 80}, {250, 0}, kGold);
+    Dress(extraPlate, ui_parts::Sprite("UI", "ribbon"));
+    GameObject* extra = extraPlate->gameObject();
     param->extraTxt = Label("extraTxt", &extra->transform(), {180, 80}, {}, 36, "");
     param->extraGo = extra;
     row->SetActive(false);
@@ -332,7 +363,12 @@ GameObject* MakeRow(Transform* parent) {
 GameObject* MakeEndEffect(Transform* parent) {
     GameObject* effect = GameObject::Create(kEndEffectTemplate, parent);
     engine::RectTransform::Of(effect)->Place({0.5f, 0.5f}, {160, 160});
-    effect->AddComponent<engine::Image>()->color = kGold;
+    engine::Image* burst = effect->AddComponent<engine::Image>();
+    burst->color = kGold;
+    if (const engine::Sprite* art = ui_parts::Sprite("Effects", "star_burst")) {
+        burst->sprite = art;
+        burst->color = Color::white();
+    }
     effect->GetComponent<engine::Image>()->raycastTarget = false;
     effect->AddComponent<AutoDeactivate>()->seconds = kEffectTime;
     return effect;

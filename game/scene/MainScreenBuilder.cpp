@@ -105,8 +105,9 @@ WalletBar BuildWalletBar(engine::Transform* screen) {
     WalletBar bar;
     engine::Transform* top = &Rect("TopBar", screen, kTop, {1080, 200}, {0, -100})->gameObject()->transform();
     // Dark plates under the counters keep them legible over the bright sky.
-    for (const auto& [name, x, w] : {std::tuple{"coinPlate", -330.0f, 340.0f}, std::tuple{"energyPlate", 0.0f, 300.0f},
-                                     std::tuple{"cashPlate", 330.0f, 340.0f}}) {
+    for (const auto& [name, x, w] :
+         {std::tuple{"coinPlate", -330.0f, 340.0f}, std::tuple{"energyPlate", 0.0f, 300.0f},
+          std::tuple{"cashPlate", 330.0f, 340.0f}}) {
         engine::Image* plate = Picture(name, top, kCentre, {w, 120}, {x, 0}, Sprite("UI", "panel_dark"));
         plate->type = engine::Image::Type::Sliced;
     }
