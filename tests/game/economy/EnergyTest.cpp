@@ -62,6 +62,15 @@ TEST_F(EnergyTest, AfterThreeRefillsThePeriodIsThirtyMinutes) {
     EXPECT_EQ(TextOf("powerTimer"), "28:59");
 }
 
+TEST_F(EnergyTest, CountdownKeepsRunningWhileTheMainScreenIsHidden) {
+    Boot();
+    ASSERT_TRUE(PowerData::GetPower());
+    h.scene().Find("MainScreen")->SetActive(false);
+    h.StepSeconds(180.5f);
+    EXPECT_EQ(PowerData::GetPowerInt(), 30);
+    EXPECT_FALSE(Power().timerInvok);
+}
+
 struct AbsenceCase {
     const char* name;
     int power, count, minutesAway;

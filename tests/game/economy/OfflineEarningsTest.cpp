@@ -104,6 +104,13 @@ TEST_F(OfflineEarningsTest, AccrualStopsAtTheCeiling) {
     EXPECT_EQ(Offline().GetOfflineMoney(), reached);
 }
 
+TEST_F(OfflineEarningsTest, AccrualKeepsRunningWhileTheMainScreenIsHidden) {
+    BootAfter(45);
+    h.scene().Find("MainScreen")->SetActive(false);
+    h.StepSeconds(30.5f);
+    EXPECT_EQ(Offline().GetOfflineMoney(), 45 * kRate + 3 * (kRate / 6));
+}
+
 TEST_F(OfflineEarningsTest, CollectingRestartsTheAccrual) {
     BootAfter(240);
     h.clock().AdvanceMinutes(3);

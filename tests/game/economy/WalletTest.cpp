@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <vector>
 
@@ -111,6 +112,14 @@ TEST_F(WalletTest, GainShowsABurstAndTheCoinIconWhileSpendingShowsNothing) {
     EXPECT_TRUE(CoinIconOn()); // 0.52 s after the large burst
     h.StepSeconds(0.2f);
     EXPECT_FALSE(CoinIconOn());
+}
+
+TEST_F(WalletTest, LabelCountsUpWhileTheMainScreenIsHidden) {
+    Boot();
+    h.scene().Find("MainScreen")->SetActive(false);
+    Wallet().CallBackAMoney(1000, 3);
+    h.StepSeconds(2);
+    EXPECT_EQ(Wallet().money_01->text, "3.2K");
 }
 
 TEST_F(WalletTest, SpendingIsRefusedBeyondTheBalanceAndAllowedToZero) {
