@@ -1,6 +1,7 @@
 #include "tests/game/screens/ScreenScene.h"
 
 #include "game/boss/BossManager.h"
+#include "game/boss/BossUI.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
 #include "game/fish/CatchedFishes.h"
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTest.h"
 
@@ -172,7 +174,10 @@ TEST_F(ScreenRender, TheBossFightShowsItsPanelOverTheBoss) {
     mc().StartHook();
     ASSERT_NE(bosses->CurrentBoss(), nullptr);
     ASSERT_TRUE(h.StepUntil([] { return state() == GameState::BossFight; }, 60));
-    h.StepSeconds(0.8f);
+    for (int tap = 0; tap < 6; ++tap) {
+        ASSERT_TRUE(bosses->bossUI->btnFight->Click());
+        h.StepSeconds(0.25f);
+    }
     Keep("boss");
     EXPECT_GT(Colours(), 40);
     EXPECT_EQ(Placeholders(), 0);
