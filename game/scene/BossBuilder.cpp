@@ -42,6 +42,16 @@ constexpr float kWheelSpeed = 6;      // degrees per frame added by a tap
 constexpr float kWheelMaxSpeed = 30;
 constexpr float kWheelBackSpeed = 20; // degrees per frame lost per second
 constexpr float kRippleSeconds = 0.3f;
+// Fight screen layout in reference pixels from the screen's centre (y up). The boss bites the
+// hook in the upper part of the screen, so the screen keeps to the middle and the bottom.
+constexpr engine::Vector2 kWarnPos{0, -40};
+constexpr engine::Vector2 kBloodBarPos{0, -250};
+constexpr engine::Vector2 kTimeBarPos{0, -335};
+constexpr engine::Vector2 kReelPos{0, -630};
+constexpr float kReelSize = 480;
+constexpr float kButtonSize = 340;
+constexpr float kRippleSize = 420;
+constexpr engine::Vector2 kHandOffset{150, -120};
 constexpr int kCanvasOrder = 20; // over the round's display, under the dialogs
 // Body of a boss drawn while its generated skeleton is missing.
 constexpr float kPlaceholderLength = 5;
@@ -145,7 +155,8 @@ engine::Image* MakeImage(const char* name, engine::Transform* parent, engine::Ve
     engine::RectTransform* rect = MakeRect(name, parent, anchor, size, position);
     engine::Image* image = rect->gameObject()->AddComponent<engine::Image>();
     image->sprite = sprite;
-    image->color = color;
+    // The pictures carry their own colours; the colour stands in while the art is missing.
+    image->color = sprite ? engine::Color::white() : color;
     image->raycastTarget = false;
     return image;
 }
@@ -165,7 +176,7 @@ engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vect
 /// A display-only bar: a frame and a fill that the slider stretches with its value.
 engine::Slider* MakeBar(const char* name, engine::Transform* parent, engine::Vector2 position,
                         const char* fill, engine::Color fillColor) {
-    engine::Image* frame = MakeImage(name, parent, {0.5f, 1}, {820, 64}, position,
+    engine::Image* frame = MakeImage(name, parent, {0.5f, 0.5f}, {820, 64}, position,
                                      UiSprite("UI", "bar_frame"), engine::Color{0.15f, 0.15f, 0.2f, 0.9f});
     frame->type = engine::Image::Type::Sliced;
     engine::RectTransform* area = MakeRect("Fill Area", frame->transform(), {0.5f, 0.5f}, {0, 0});
@@ -183,7 +194,7 @@ engine::Slider* MakeBar(const char* name, engine::Transform* parent, engine::Vec
 }
 
 void BuildWarning(BossUI& ui, engine::Transform* root) {
-    engine::RectTransform* warn = MakeRect("warn", root, {0.5f, 1}, {1080, 420}, {0, -420});
+    engine::RectTransform* warn = MakeRect("warn", root, {0.5f, 0.5f}, {1080, 420}, kWarnPos);
     ui.warn = warn->gameObject();
     engine::Image* board = MakeImage("ridBoard", warn->transform(), {0.5f, 0.5f}, {940, 260}, {},
                                      UiSprite("UI", "warning"), engine::Color{0.85f, 0.15f, 0.15f, 0.9f});
@@ -203,32 +214,36 @@ void BuildFight(BossUI& ui, engine::Transform* root) {
     ui.fight = fight->gameObject();
 
     ui.bloodSlider =
-        MakeBar("bloodSlider", fight->transform(), {0, -720}, "bar_fill_red", {0.9f, 0.2f, 0.2f});
-    ui.timeSlider = MakeBar("timeSlider", fight->transform(), {0, -810}, "bar_fill_blue", {0.3f, 0.6f, 1});
+        MakeBar("bloodSlider", fight->transform(), kBloodBarPos, "bar_fill_red", {0.9f, 0.2f, 0.2f});
+    ui.timeSlider = MakeBar("timeSlider", fight->transform(), kTimeBarPos, "bar_fill_blue", {0.3f, 0.6f, 1});
     ui.leftTimeTxt =
         MakeText("leftTimeTxt", ui.timeSlider->transform(), {0.5f, 0.5f}, {300, 60}, {}, "0.00", 40);
 
-    engine::Image* wheel = MakeImage("rotateTr", fight->transform(), {0.5f, 0}, {520, 520}, {0, 420},
-                                     UiSprite("UI", "reel_wheel"), engine::Color{0.8f, 0.8f, 0.85f});
+    engine::Image* wheel =
+        MakeImage("rotateTr", fight->transform(), {0.5f, 0.5f}, {kReelSize, kReelSize}, kReelPos,
+                  UiSprite("UI", "reel_wheel"), engine::Color{0.8f, 0.8f, 0.85f});
     ui.rotateTr = wheel->gameObject();
 
-    engine::Image* face = MakeImage("btnFight", fight->transform(), {0.5f, 0}, {360, 360}, {0, 420},
-                                    UiSprite("UI", "btn_round_red"), engine::Color{0.95f, 0.3f, 0.25f});
+    engine::Image* face =
+        MakeImage("btnFight", fight->transform(), {0.5f, 0.5f}, {kButtonSize, kButtonSize}, kReelPos,
+                  UiSprite("UI", "btn_round_red"), engine::Color{0.95f, 0.3f, 0.25f});
     face->raycastTarget = true;
     engine::Button* button = face->gameObject()->AddComponent<engine::Button>();
     ui.btnFight = button;
     MakeText("label", face->transform(), {0.5f, 0.5f}, {300, 120}, {}, "TAP!", 72);
 
-    engine::Image* effect = MakeImage("pressEffect", fight->transform(), {0.5f, 0}, {440, 440}, {0, 420},
-                                      UiSprite("UI", "glow"), engine::Color{1, 1, 0.8f, 0.7f});
+    engine::Image* effect =
+        MakeImage("pressEffect", fight->transform(), {0.5f, 0.5f}, {kRippleSize, kRippleSize}, kReelPos,
+                  UiSprite("UI", "tap_ring"), engine::Color{1, 1, 0.8f, 0.7f});
     ui.pressEffect = effect->gameObject();
     TapRipple* ripple = effect->gameObject()->AddComponent<TapRipple>();
     ripple->image = effect;
     ripple->duration = kRippleSeconds;
     effect->gameObject()->SetActive(false);
 
-    engine::Image* hand = MakeImage("guide", fight->transform(), {0.5f, 0}, {200, 200}, {150, 300},
-                                    UiSprite("Icons", "hand"), engine::Color::white());
+    engine::Image* hand =
+        MakeImage("guide", fight->transform(), {0.5f, 0.5f}, {200, 200}, kReelPos + kHandOffset,
+                  UiSprite("Icons", "hand"), engine::Color::white());
     ui.guide = hand->gameObject();
     hand->gameObject()->SetActive(false);
 }
