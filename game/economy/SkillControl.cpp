@@ -34,7 +34,13 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* live = label.get()) live->SetText(text);
 }
 
-std::string PriceText(bool isMax, int64_t price) { return isMax ? "MAX" : "c" + ToPriceString(price); }
+std::string PriceText(bool isMax, int64_t price) {
+    if (isMax) return "MAX";
+    // Appended rather than prefixed: the optimiser reports a false overlap for "c" + text.
+    std::string text = "c";
+    text += ToPriceString(price);
+    return text;
+}
 
 void LevelUpFeedback() {
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SoundType::LevelUp);
