@@ -6,6 +6,10 @@
 
 namespace engine {
 
+HeadlessAudioDevice::~HeadlessAudioDevice() {
+    if (AudioDevice::Current() == this) AudioDevice::Install(nullptr);
+}
+
 void HeadlessAudioDevice::Record(Op op, VoiceId voice, std::string_view clip, float value, bool flag) {
     if (recording_) commands_.push_back({op, voice, std::string(clip), value, flag});
 }

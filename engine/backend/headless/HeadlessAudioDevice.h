@@ -40,6 +40,10 @@ public:
         bool stopped = false;
     };
 
+    HeadlessAudioDevice() = default;
+    /// Uninstalls itself when it is still the installed device, so sources never call a dead one.
+    ~HeadlessAudioDevice() override;
+
     bool LoadClip(const AudioClip& clip) override;
     VoiceId Play(const AudioClip& clip, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;
