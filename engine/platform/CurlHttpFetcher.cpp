@@ -81,13 +81,17 @@ void CurlHttpFetcher::Get(const std::string& url, const HttpLimits& limits, Done
 }
 
 void CurlHttpFetcher::DeliverFinished() {
-    std::deque<std::pair<Done, HttpResult>> ready;
-    {
-        std::lock_guard lock(mutex_);
-        ready.swap(finished_);
+    // Called every frame: nothing is allocated unless a request has finished.
+    for (;;) {
+        std::pair<Done, HttpResult> next;
+        {
+            std::lock_guard lock(mutex_);
+            if (finished_.empty()) return;
+            next = std::move(finished_.front());
+            finished_.pop_front();
+        }
+        if (next.first) next.first(std::move(next.second));
     }
-    for (auto& [done, result] : ready)
-        if (done) done(std::move(result));
 }
 
 void CurlHttpFetcher::Work() {

@@ -69,7 +69,10 @@ TEST_F(BridgeTest, EveryCallGoesOutWithItsNameAndTypedArguments) {
 TEST_F(BridgeTest, TheBridgeObjectConnectsAndAsksForTheVersionAtStart) {
     h.host().Answer("getVersionInfo", "2.4.1_store");
     Boot();
-    EXPECT_NE(engine::GameObject::Find("CrossAndroidObject"), nullptr);
+    std::vector<game::CrossAndroid*> bridges;
+    h.scene().FindObjectsOfType(bridges, true);
+    ASSERT_EQ(bridges.size(), 1u);
+    EXPECT_EQ(bridges[0]->gameObject()->name(), "CrossAndroidObject");
     EXPECT_EQ(h.host().CountCalls("getVersionInfo"), 1);
     EXPECT_EQ(h.host().CountCalls("getAF"), 1);
     EXPECT_TRUE(h.LogContains("CanInvoke is :True"));
