@@ -1,7 +1,9 @@
 #include "BossTestSupport.h"
 
 #include "game/data/GameData.h"
+#include "game/data/MapData.h"
 #include "game/economy/BoxData.h"
+#include "game/scene/BossBuilder.h"
 
 #include "engine/storage/KeyValueStore.h"
 
@@ -156,14 +158,27 @@ TEST_F(SchedulingTest, TheAppearedFlagIsThePrefixAndTheBossId) {
     EXPECT_EQ(BossManager::AppearedKey(1001), "IsAppeared1001");
 }
 
-TEST_F(SchedulingTest, WithoutAChosenMapTheFirstCastTakesTheSavedMap) {
+TEST_F(SchedulingTest, AfterARestartTheBossesAreThoseOfTheSavedMap) {
+    MapData::Index(1);
     h.Restart();
     h.Step(2);
-    ASSERT_TRUE(bm().bossSpawnInfoList.empty());
     QuickCast();
     std::vector<int> ids;
     for (const BossManager::BossSpawnInfo& s : bm().bossSpawnInfoList) ids.push_back(s.id);
-    EXPECT_EQ(ids, (std::vector<int>{kShark, kOctopus}));
+    EXPECT_EQ(ids, (std::vector<int>{1003, 1004}));
+}
+
+TEST(BossManagerAloneTest, WithoutAMapScreenTheFirstCastTakesTheMapInPlay) {
+    engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
+    engine::GameHarness h;
+    h.Boot([](engine::Scene& scene) { BuildBoss(scene); });
+    MapData::SetIndex(2);
+    BossManager& manager = *BossManager::Existing();
+    ASSERT_TRUE(manager.bossSpawnInfoList.empty());
+    manager.CheckSpawnBoss();
+    std::vector<int> ids;
+    for (const BossManager::BossSpawnInfo& s : manager.bossSpawnInfoList) ids.push_back(s.id);
+    EXPECT_EQ(ids, (std::vector<int>{1005, 1006}));
 }
 
 } // namespace
