@@ -67,6 +67,8 @@ const std::array<const char*, kMaps> kMapNames = {"Sunny Shallows", "Coral Reef"
 const Color kCaption{1, 1, 1, 1};
 const Color kShadow{0.02f, 0.1f, 0.2f, 0.85f};
 const Color kLockedTint{0.35f, 0.4f, 0.5f, 1};
+const Color kInk{0.13f, 0.2f, 0.36f, 1};
+const Color kFaded{0.3f, 0.33f, 0.42f, 1};
 
 engine::Text* Caption(std::string_view name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos,
                       int fontSize, std::string_view text) {
@@ -74,6 +76,14 @@ engine::Text* Caption(std::string_view name, Transform* parent, Vector2 anchor, 
     label->color = kCaption;
     label->outline.enabled = true;
     label->outline.color = kShadow;
+    return label;
+}
+
+/// Dark text on a dialog's light panel.
+engine::Text* Ink(std::string_view name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos,
+                  int fontSize, std::string_view text) {
+    engine::Text* label = Label(name, parent, anchor, size, pos, fontSize, text);
+    label->color = kInk;
     return label;
 }
 
@@ -163,7 +173,7 @@ engine::Button* SwitchRow(Transform* parent, const char* name, float y, const ch
         Picture(std::string(name) + "IconOn", row, {0, 0.5f}, {110, 110}, {90, 0}, Sprite("Icons", iconOn));
     engine::Image* offIcon =
         Picture(std::string(name) + "IconOff", row, {0, 0.5f}, {110, 110}, {90, 0}, Sprite("Icons", iconOff));
-    Caption("name", row, {0, 0.5f}, {300, 70}, {320, 0}, kBodySize, text);
+    Ink("name", row, {0, 0.5f}, {300, 70}, {320, 0}, kBodySize, text);
     engine::Button* button = PressButton(name, row, {1, 0.5f}, {200, 130}, {-130, 0}, nullptr);
     button->GetComponent<engine::Image>()->color = Color::clear();
     button->transition = engine::Selectable::Transition::None;
@@ -215,7 +225,7 @@ void BuildSetting(Transform* dialogs) {
     links->FBUrl = kSocialUrl;
     links->PPUrl = kPolicyUrl;
     links->TOSURl = kTermsUrl;
-    links->VersionTxt = Caption("VersionTxt", at, kCentre, {600, 50}, {0, -170}, kCaptionSize, kVersion);
+    links->VersionTxt = Ink("VersionTxt", at, kCentre, {600, 50}, {0, -170}, kCaptionSize, kVersion);
 
     root->SetActive(false);
     if (PopUIManager* pop = PopUIManager::Instance()) {
@@ -241,12 +251,14 @@ Map* BuildMapDialog(Transform* canvas, MapManager* maps) {
                                ->transform();
         card->gameObject()->GetComponent<engine::Image>()->type = engine::Image::Type::Sliced;
         Picture("preview", card, {0, 0.5f}, {200, 200}, {120, 0}, Sprite("Sea" + n, "bg"));
-        Caption("name", card, kCentre, {420, 70}, {70, 40}, kBodySize,
-                kMapNames[static_cast<std::size_t>(i)]);
+        Ink("name", card, kCentre, {420, 70}, {70, 40}, kBodySize, kMapNames[static_cast<std::size_t>(i)]);
         GameObject* tip = Picture("tip", card, kCentre, {820, 240}, {}, Sprite("UI", "card_locked"),
                                   Sprite("UI", "card_locked") ? Color::white() : kLockedTint)
                               ->gameObject();
         Picture("lock", &tip->transform(), {0, 0.5f}, {100, 100}, {120, 0}, Sprite("Icons", "lock"));
+        Ink("lockedName", &tip->transform(), kCentre, {420, 70}, {70, 40}, kBodySize,
+            kMapNames[static_cast<std::size_t>(i)])
+            ->color = kFaded;
         Caption("hint", &tip->transform(), kCentre, {520, 60}, {70, -40}, kCaptionSize,
                 "Reach the bottom to unlock");
         GameObject* unlock =

@@ -161,6 +161,23 @@ TEST_F(ScreenRender, ARoundFromTheDescentToTheCoinDialog) {
     EXPECT_GT(Look("rewardCoin/click/Text").white, 0.02f);
 }
 
+TEST_F(ScreenRender, SettingsAndMapDialogsDrawTheirRows) {
+    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "setting"));
+    h.StepSeconds(0.5f);
+    Keep("settings");
+    EXPECT_EQ(Placeholders(), 0);
+    EXPECT_GT(Look("Setting/title").white, 0.03f);
+    EXPECT_GT(Look("Setting/About/GP/Text").white, 0.03f);
+    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "Setting/closs"));
+    h.StepSeconds(1);
+
+    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "map"));
+    h.StepSeconds(0.5f);
+    Keep("maps");
+    EXPECT_EQ(Placeholders(), 0);
+    EXPECT_GT(Look("Map/title").white, 0.03f);
+}
+
 TEST_F(ScreenRender, TheBossFightShowsItsPanelOverTheBoss) {
     // The reef shark of the first sea, due on this cast and within a 60 m line.
     SkillData::Instance().SetDeeplevel(9);
