@@ -61,7 +61,7 @@ constexpr PointingHint kPointingHints[] = {
 
 GameObject* BuildPointingHint(Transform* canvas, const PointingHint& hint) {
     GameObject* root = Rect(hint.name, canvas, hint.anchor, {700, 300}, hint.offset)->gameObject();
-    Picture("hand", &root->transform(), {0.5f, 0.5f}, kHandSize, {0, 80}, ui_parts::Sprite("UI", "hand"),
+    Picture("hand", &root->transform(), {0.5f, 0.5f}, kHandSize, {0, 80}, ui_parts::Sprite("Icons", "hand"),
             kHand);
     Picture("bubble", &root->transform(), {0.5f, 0.5f}, kBubbleSize, {0, -60}, nullptr, kShade);
     Label("Text", &root->transform(), {0.5f, 0.5f}, kBubbleSize, {0, -60}, kHintFontSize, hint.words);
@@ -85,7 +85,7 @@ GameObject* BuildPausedCastHint(Transform* canvas, std::string_view name, Vector
     targetImage->color = kTarget;
     // The press goes to the shade, which decides whether it hit the target.
     targetImage->raycastTarget = false;
-    Picture("hand", target->transform(), {0.5f, 0.5f}, kHandSize, {80, -80}, ui_parts::Sprite("UI", "hand"),
+    Picture("hand", target->transform(), {0.5f, 0.5f}, kHandSize, {80, -80}, ui_parts::Sprite("Icons", "hand"),
             kHand);
     Label("Text", &root->transform(), {0.5f, 0.5f}, kBubbleSize, {targetPosition.x, targetPosition.y + 320},
           kHintFontSize, words);
