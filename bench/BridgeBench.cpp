@@ -1,11 +1,15 @@
 #include "AllocCounter.h"
 
+#include "game/bridge/CrossAndroid.h"
 #include "game/bridge/DesktopHost.h"
 #include "game/bridge/UtilsAndroid.h"
 #include "game/scene/GameScene.h"
 
+#include "engine/log/Log.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/MemoryStore.h"
 #include "engine/testing/GameHarness.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +45,10 @@ BENCHMARK(BM_BridgeIdleFrame)->Unit(benchmark::kMicrosecond);
 
 // One vibration through the bridge to a host that ignores it: the call made at every catch.
 void BM_VibrationCall(benchmark::State& state) {
-    engine::GameHarness harness;
+    // No harness: its log capture would count as the call's allocations.
+    engine::MemoryStore store;
+    engine::Store::Install(&store);
+    engine::Log::SetEcho(false);
     struct SilentHost final : engine::HostBridge {
         std::optional<std::string> Call(std::string_view, const std::vector<engine::HostArg>&) override {
             return std::nullopt;
@@ -57,7 +64,10 @@ void BM_VibrationCall(benchmark::State& state) {
         ++calls;
     }
     state.counters["allocs/call"] = calls ? static_cast<double>(allocs) / static_cast<double>(calls) : 0;
-    engine::HostBridge::Install(&harness.host());
+    engine::HostBridge::Install(nullptr);
+    game::CrossAndroid::Reset();
+    engine::Store::Install(nullptr);
+    engine::Log::SetEcho(true);
 }
 BENCHMARK(BM_VibrationCall);
 

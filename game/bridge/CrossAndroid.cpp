@@ -54,7 +54,9 @@ void CrossAndroid::Awake() {
 }
 
 bool CrossAndroid::CheckInited() {
-    if (!inited) Init();
+    // The activity is the installed bridge; one installed in its place (a new run of the
+    // game in the same process) is looked up again rather than called through a stale handle.
+    if (!inited || activity != engine::HostBridge::Current()) Init();
     const bool canInvoke = activity != nullptr;
     engine::Log::Info(canInvoke ? "CanInvoke is :True" : "CanInvoke is :False");
     return canInvoke;
@@ -64,6 +66,8 @@ void CrossAndroid::Init() {
     // On this engine the host activity is the installed host bridge.
     engine::HostBridge* found = engine::HostBridge::Current();
     if (!found) {
+        inited = false;
+        activity = nullptr;
         engine::Log::Error("CrossAndroid init: host activity " + activityClassName + "." + activityField +
                            " not found (check the activity name setting)");
         return;

@@ -99,6 +99,17 @@ TEST_F(BridgeTest, WithoutAHostNothingIsSentAndAttributionStaysUnknown) {
     EXPECT_EQ(h.host().CountCalls("showInterstitial"), 1);
 }
 
+TEST_F(BridgeTest, AHostInstalledInPlaceOfTheFirstTakesTheCalls) {
+    Boot();
+    engine::ScriptedHost other;
+    engine::HostBridge::Install(&other);
+    game::AdController::ShowInterstitial();
+    engine::HostBridge::Install(&h.host());
+    game::AdController::ShowInterstitial();
+    EXPECT_EQ(other.CountCalls("showInterstitial"), 1);
+    EXPECT_EQ(h.host().CountCalls("showInterstitial"), 1);
+}
+
 TEST_F(BridgeTest, VibrationSwitchedOffSendsNothing) {
     Boot();
     game::UtilsAndroid::IsVibrator(false);
