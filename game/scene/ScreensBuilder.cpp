@@ -54,8 +54,8 @@ constexpr int kCaptionSize = 36;   // the smallest text of the game
 constexpr int kDialogTitleSize = 64;
 constexpr int kBodySize = 44;
 constexpr float kOpenTime = 0.2f;
-constexpr float kSkyHeight = 30; // metres of sky above the zero line
-constexpr float kSeaTop = 40;    // metres of the map's sea shown below the zero line
+constexpr float kSkyHeight = 30; // metres of sky above the water line
+constexpr float kSeaTop = 40;    // metres of the map's sea shown below the water line
 constexpr float kBackdropWidth = 30;
 constexpr int kMaps = MapData::max + 1;
 const char* const kVersion = "Version 1.0.0";
@@ -288,7 +288,9 @@ Map* BuildMapDialog(Transform* canvas, MapManager* maps) {
 
 /// The sky and the first screen of water of one map, behind the boat on the main screen.
 GameObject* SeaBackground(engine::Scene& scene, int map) {
-    const float zeroY = -static_cast<float>(GameData::IsLoaded() ? GameData::GameConfig().zeroLine : 0);
+    // The sea begins at the boat's water line.
+    const engine::GameObject* boat = scene.Find("Player");
+    const float zeroY = boat ? boat->transform().position().y : 0;
     GameObject* root = scene.CreateObject("MapBG" + std::to_string(map));
     const std::string atlas = "Sea" + std::to_string(map);
     auto layer = [&](const char* name, const char* sprite, float top, float height, int order) {
@@ -303,7 +305,7 @@ GameObject* SeaBackground(engine::Scene& scene, int map) {
         // Placed by the sprite's pivot: its centre for the gradients.
         go->transform().SetPosition({0, top - height * (1 - art->pivot.y), 0});
     };
-    // The sky covers the cast's backdrop and rows above the water line; the sea lies behind
+    // The sky covers whatever lies above the water line; the sea lies behind
     // the backdrop and shows where the backdrop does not reach.
     layer("sky", "sky", zeroY + kSkyHeight, kSkyHeight, 1);
     layer("surface", "surface", zeroY + 0.3f, 0.6f, 2);
