@@ -289,7 +289,16 @@ PopUIBase* BuildRateUs(Transform* canvas) {
         d->btnStars.push_back(star);
         d->starts.push_back(filled);
     }
-    GameObject* hand = Label("guideHand", &root->transform(), {200, 100}, {320, -30}, 60, "<-")->gameObject();
+    GameObject* hand = nullptr;
+    if (const engine::Sprite* art = ui_parts::Sprite("Icons", "hand")) {
+        engine::Image* picture =
+            Panel("guideHand", &root->transform(), {140, 140}, {260, -20}, Color::white());
+        picture->sprite = art;
+        picture->raycastTarget = false;
+        hand = picture->gameObject();
+    } else {
+        hand = Label("guideHand", &root->transform(), {200, 100}, {320, -30}, 60, "<-")->gameObject();
+    }
     d->guideHand = hand;
     d->btnSubmit = Btn("btnSubmit", &root->transform(), {420, 130}, {0, -230}, kPlain, "Submit");
     d->btnClose = Btn("btnClose", &root->transform(), {110, 110}, {400, 350}, kClose, "X");
