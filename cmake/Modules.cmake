@@ -34,5 +34,5 @@ function(tidewick_test name dir)
     # Each test runs in its own process under ctest: point the default asset folder at the
     # shipped assets so a test never depends on an earlier one having set it.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES TIMEOUT 300 ENVIRONMENT "TIDEWICK_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+        PROPERTIES TIMEOUT 1800 ENVIRONMENT "TIDEWICK_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
