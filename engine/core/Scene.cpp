@@ -100,7 +100,9 @@ void Scene::RunStarts() {
     // Starts that create components get those started in the same frame too.
     for (int round = 0; round < 8 && !startQueue_.empty(); ++round) {
         startBatch_.swap(startQueue_);
-        for (Component* c : startBatch_) c->life().queuedForStart = false;
+        for (Component* c : startBatch_) {
+            if (c) c->life().queuedForStart = false;
+        }
         for (std::size_t i = 0; i < startBatch_.size(); ++i) {
             Component* c = startBatch_[i];
             if (!c || c->life().started || !c->isActiveAndEnabled()) continue;

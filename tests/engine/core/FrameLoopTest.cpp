@@ -115,6 +115,22 @@ TEST_F(FrameLoopTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(gEvents, (std::vector<std::string>{"late:start", "late:update", "late:late"}));
 }
 
+TEST_F(FrameLoopTest, ObjectMadeAndDestroyedInOneUpdateNeverStarts) {
+    // Its start was queued for the next frame; the queue must let go of it when it dies.
+    struct Spawner : Component {
+        void Update() override {
+            if (!gEvents.empty()) return;
+            GameObject* brief = gameObject()->scene().CreateObject("brief");
+            brief->AddComponent<Recorder>("brief");
+            GameObject::Destroy(brief);
+        }
+    };
+    scene.CreateObject("a")->AddComponent<Spawner>();
+    scene.Frame(0.1f);
+    scene.Frame(0.1f);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"brief:awake", "brief:enable", "brief:disable", "brief:destroy"}));
+}
+
 TEST_F(FrameLoopTest, DisabledComponentSkipsUpdatesButKeepsRoutines) {
     GameObject* o = scene.CreateObject("a");
     auto* rec = o->AddComponent<Recorder>("a");
