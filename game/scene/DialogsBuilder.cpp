@@ -193,6 +193,7 @@ PopUIBase* BuildRewardCoin(Transform* canvas, GameObject* bg) {
     GameObject* root = DialogRoot(canvas, "rewardCoin", {920, 900}, "Great catch!");
     auto* d = AddDialog<rewardCoin>(root);
     d->money = Label("money", &root->transform(), {840, 140}, {0, 170}, 72, "");
+    d->money->font = ui_parts::kCoinFont;
     d->moneyx3_02 = Label("moneyx3_02", &root->transform(), {840, 90}, {0, 50}, 44, "");
     VideoButton(d, &root->transform(), "doubleClick", {0, -110}, true);
     d->click = Btn("click", &root->transform(), {420, 120}, {0, -300}, kPlain, "Collect");
@@ -396,6 +397,7 @@ void BuildTally(engine::Scene& scene) {
     GameObject* total = Node("total", &holder->transform(), {0.5f, 0.5f}, {900, 140}, {0, -250});
     engine::Text* money = total->AddComponent<engine::Text>();
     money->fontSize = 80;
+    money->font = ui_parts::kCoinFont;
     money->color = kGold;
     money->alignment = engine::TextAnchor::MiddleCenter;
     sum->money = money;

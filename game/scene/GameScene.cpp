@@ -21,6 +21,7 @@
 #include "game/scene/GuideBuilder.h"
 #include "game/scene/HookBuilder.h"
 #include "game/scene/MainScreenBuilder.h"
+#include "game/scene/UiParts.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/ui/screens/UIManager.h"
 
@@ -53,6 +54,7 @@ void BuildGameScene(engine::Scene& scene) {
     engine::GameObject* platform = scene.CreateObject("PlatformManager");
     platform->AddComponent<PlatformManager>();
 
+    ui_parts::DefineCoinFont();
     BuildMainScreen(scene);
     BuildGaming(scene);
     BuildHook(scene);

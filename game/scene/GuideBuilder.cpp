@@ -41,13 +41,16 @@ struct PointingHint {
     Vector2 anchor; // where on the screen the hand points
     Vector2 offset; // from that anchor, in canvas units
     std::string_view words;
+    Vector2 hand{0, 80};     // from the hint's centre
+    Vector2 bubble{0, -60};  // from the hint's centre
 };
 
-// Where each pointing hint sits: over the start button, the three upgrades at the bottom,
+// Where each pointing hint sits: on the start button (its words above the upgrade panel,
+// which leaves no room between the two), over the three upgrades at the bottom,
 // the payout and species dialogs' buttons, the bottle's open button, the cash prize, the
 // cash balance at the top and the wallet's first page.
 constexpr PointingHint kPointingHints[] = {
-    {"startGame", {0.5f, 0}, {0, 330}, "Tap to cast!"},
+    {"startGame", {0.5f, 0}, {0, 150}, "Tap to cast!", {220, -30}, {0, 520}},
     {"upgradeLength", {0.18f, 0}, {0, 520}, "Longer line, deeper fish"},
     {"upgradeStrength", {0.5f, 0}, {0, 520}, "Carry more fish"},
     {"upgradeEarning", {0.82f, 0}, {0, 520}, "Earn while away"},
@@ -61,10 +64,10 @@ constexpr PointingHint kPointingHints[] = {
 
 GameObject* BuildPointingHint(Transform* canvas, const PointingHint& hint) {
     GameObject* root = Rect(hint.name, canvas, hint.anchor, {700, 300}, hint.offset)->gameObject();
-    Picture("hand", &root->transform(), {0.5f, 0.5f}, kHandSize, {0, 80}, ui_parts::Sprite("Icons", "hand"),
+    Picture("hand", &root->transform(), {0.5f, 0.5f}, kHandSize, hint.hand, ui_parts::Sprite("Icons", "hand"),
             kHand);
-    Picture("bubble", &root->transform(), {0.5f, 0.5f}, kBubbleSize, {0, -60}, nullptr, kShade);
-    Label("Text", &root->transform(), {0.5f, 0.5f}, kBubbleSize, {0, -60}, kHintFontSize, hint.words);
+    Picture("bubble", &root->transform(), {0.5f, 0.5f}, kBubbleSize, hint.bubble, nullptr, kShade);
+    Label("Text", &root->transform(), {0.5f, 0.5f}, kBubbleSize, hint.bubble, kHintFontSize, hint.words);
     root->AddComponent<GuideHint>();
     root->SetActive(false);
     return root;

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Atlases.h"
+#include "engine/render/PictureFonts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +41,8 @@ engine::Image* Picture(std::string_view name, engine::Transform* parent, engine:
     image->raycastTarget = false;
     return image;
 }
+
+void DefineCoinFont() { engine::PictureFonts::Add(kCoinFont, "", 'c', Sprite("Icons", "coin")); }
 
 engine::Text* Label(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
                     engine::Vector2 size, engine::Vector2 position, int fontSize, std::string_view text) {

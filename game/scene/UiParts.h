@@ -17,6 +17,11 @@ struct Sprite;
 
 namespace game::ui_parts {
 
+/// The font of amounts of coins: the "c" before an amount is drawn as a coin.
+inline constexpr std::string_view kCoinFont = "Coins";
+/// Defines kCoinFont (once the icons' atlas can be read).
+void DefineCoinFont();
+
 /// The sprite `name` of the generated atlas "Atlases/<atlas>", or nullptr while the art is missing.
 const engine::Sprite* Sprite(std::string_view atlas, std::string_view name);
 /// A UI object placed at `anchor` of its parent (size and position in canvas units).

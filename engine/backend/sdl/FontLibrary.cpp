@@ -2,11 +2,14 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Textures.h"
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+
+#include <SDL_image.h>
 
 namespace engine {
 
@@ -41,6 +44,10 @@ FontLibrary::~FontLibrary() {
         if (font) TTF_CloseFont(font);
     }
     fonts_.clear();
+    for (auto& [key, surface] : pictures_) {
+        if (surface) SDL_FreeSurface(surface);
+    }
+    pictures_.clear();
     if (ready_) TTF_Quit();
 }
 
@@ -51,6 +58,11 @@ int FontLibrary::ClampSize(float pixelSize) {
 }
 
 const FontLibrary::Face* FontLibrary::FindFace(std::string_view name) {
+    // A picture font sets its text in its face (which is not a picture font itself).
+    if (const PictureFonts::Entry* pictures = PictureFonts::Find(name)) {
+        name = pictures->face;
+        if (PictureFonts::Find(name)) return nullptr;
+    }
     if (name.empty()) name = kUiFace;
     if (auto it = faces_.find(name); it != faces_.end()) return it->second.failed ? nullptr : &it->second;
     Face face;
@@ -104,6 +116,7 @@ Vector2 FontLibrary::Measure(std::string_view text, float pixelSize, std::string
     const int size = ClampSize(pixelSize);
     TTF_Font* font = Get(name, size, 0, text);
     if (!font) return Renderer::ApproximateTextSize(text, pixelSize);
+    const PictureFonts::Entry* pictures = PictureFonts::Find(name);
     const float scale = pixelSize / static_cast<float>(size);
     float widest = 0;
     int lines = 0;
@@ -111,15 +124,61 @@ Vector2 FontLibrary::Measure(std::string_view text, float pixelSize, std::string
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        line_.assign(text.substr(start, end - start));
-        int w = 0;
-        int h = 0;
-        if (!line_.empty() && TTF_SizeUTF8(font, line_.c_str(), &w, &h) == 0)
-            widest = std::max(widest, static_cast<float>(w));
+        // Pictures stand only on single lines: wrapped text draws the plain character.
+        const bool single = start == 0 && end == text.size();
+        widest = std::max(widest, LineWidth(font, text.substr(start, end - start), single ? pictures : nullptr));
         ++lines;
         start = end + 1;
     }
     return {widest * scale, static_cast<float>(lines * TTF_FontLineSkip(font)) * scale};
+}
+
+float FontLibrary::LineWidth(TTF_Font* font, std::string_view line, const PictureFonts::Entry* pictures) {
+    auto textWidth = [&](std::string_view piece) {
+        line_.assign(piece);
+        int w = 0;
+        int h = 0;
+        return !line_.empty() && TTF_SizeUTF8(font, line_.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.0f;
+    };
+    if (!pictures || !pictures->picture || line.find(pictures->glyph) == std::string_view::npos ||
+        !Picture(*pictures->picture))
+        return textWidth(line);
+    const float lineHeight = static_cast<float>(TTF_FontHeight(font));
+    float width = 0;
+    PictureFonts::ForEachPiece(line, pictures->glyph, [&](PictureFonts::Piece piece, std::string_view text) {
+        if (piece == PictureFonts::Piece::Text) {
+            width += textWidth(text);
+        } else if (piece == PictureFonts::Piece::Picture) {
+            width += std::round(PictureFonts::Advance(*pictures, lineHeight));
+        } else {
+            width += std::round(PictureFonts::BlankAdvance(lineHeight));
+        }
+    });
+    return width;
+}
+
+SDL_Surface* FontLibrary::Picture(const Sprite& sprite) {
+    const Rect& r = sprite.rect;
+    auto key = std::make_tuple(sprite.texture, static_cast<int>(r.x), static_cast<int>(r.y),
+                               static_cast<int>(r.width), static_cast<int>(r.height));
+    if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+    SDL_Surface* cut = nullptr;
+    const TextureInfo* info = Textures::Get(sprite.texture);
+    SDL_Surface* image = info ? IMG_Load(info->path.c_str()) : nullptr;
+    SDL_Surface* argb = image ? SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (argb && std::get<3>(key) > 0 && std::get<4>(key) > 0) {
+        cut = SDL_CreateRGBSurfaceWithFormat(0, std::get<3>(key), std::get<4>(key), 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect from{std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key)};
+        if (cut) {
+            SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(argb, &from, cut, nullptr);
+        }
+    }
+    if (!cut) Log::Error("The picture of a picture font could not be read" + (info ? " from " + info->path : std::string()));
+    if (argb) SDL_FreeSurface(argb);
+    if (image) SDL_FreeSurface(image);
+    pictures_.emplace(key, cut);
+    return cut;
 }
 
 } // namespace engine

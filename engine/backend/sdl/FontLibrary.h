@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/render/PictureFonts.h"
 
 #include <SDL_ttf.h>
 
@@ -16,6 +17,8 @@ namespace engine {
 /// first use and kept. Font names are asset names under "Fonts/" ("DejaVuSans-Bold"); the
 /// empty name is the UI face. Text with characters the chosen face lacks (Chinese, for the
 /// UI face) is set in the CJK face instead, so every message of the game has its glyphs.
+/// A picture font (PictureFonts) is set in its face, its picture measured in place of its
+/// character on each line.
 class FontLibrary {
 public:
     FontLibrary();
@@ -40,6 +43,12 @@ public:
     /// fonts and textures, drawn scaled to the exact size.
     static int ClampSize(float pixelSize);
 
+    /// The picture of a picture font as a 32-bit surface cut from its atlas image, loaded on
+    /// first use and kept; nullptr when the image cannot be read (logged once).
+    SDL_Surface* Picture(const Sprite& sprite);
+    /// Width of one line of `text` in `font` (no "\n"), counting `pictures`' pictures when given.
+    float LineWidth(TTF_Font* font, std::string_view line, const PictureFonts::Entry* pictures);
+
 private:
     struct Face {
         std::string path;
@@ -52,6 +61,8 @@ private:
     std::map<std::string, Face, std::less<>> faces_;
     // Keyed by face (faces never move inside their map), pixel size and outline.
     std::map<std::tuple<const Face*, int, int>, TTF_Font*> fonts_;
+    // Keyed by image and rectangle: sprites may be reloaded at other addresses.
+    std::map<std::tuple<TextureId, int, int, int, int>, SDL_Surface*> pictures_;
     std::string line_;
     bool ready_ = false;
 };

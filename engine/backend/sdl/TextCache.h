@@ -2,8 +2,10 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureFonts.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <cstddef>
 #include <list>
@@ -54,7 +56,23 @@ private:
         Label label;
     };
     void MakeKey(const DrawCommand& command, std::string_view text, std::string_view font);
+    // How one piece of a label is set: its fonts, its outline and its wrapping.
+    struct Run {
+        TTF_Font* font = nullptr;
+        TTF_Font* outlined = nullptr;
+        int outline = 0;
+        bool multiLine = false;
+        int wrap = 0;
+        const DrawCommand& command;
+    };
     bool Render(const DrawCommand& command, std::string_view text, std::string_view font, Label& out);
+    // `text` in `run`'s fonts, outline included (`applied`: its width, 0 when none was drawn).
+    SDL_Surface* RenderRun(const Run& run, const std::string& text, int& applied);
+    // A single line with `pictures`' picture in place of its character.
+    SDL_Surface* RenderWithPictures(const Run& run, std::string_view text, const PictureFonts::Entry& pictures,
+                                    SDL_Surface* picture, int& applied);
+    // `picture` scaled smoothly to `width` x `height` (a new surface).
+    static SDL_Surface* Shrink(SDL_Surface* picture, int width, int height);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
