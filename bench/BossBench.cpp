@@ -1,4 +1,4 @@
-#include "AllocCounter.h"
+#include "engine/testing/alloc/AllocationCount.h"
 
 #include "game/boss/BossManager.h"
 #include "game/boss/BossUI.h"
@@ -51,14 +51,14 @@ void BM_BossFightFrame(benchmark::State& state) {
         return;
     }
     fight.harness.Step(5);
-    const uint64_t before = bench::AllocationCount();
+    const uint64_t before = engine::AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         fight.harness.Step(1);
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames ? frames : 1);
+        static_cast<double>(engine::AllocationCount() - before) / static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_BossFightFrame)->Unit(benchmark::kMicrosecond);
 
@@ -72,13 +72,13 @@ void BM_BossTap(benchmark::State& state) {
         BossFight fight;
         engine::Button* button = game::BossManager::Existing()->bossUI->btnFight.get();
         state.ResumeTiming();
-        const uint64_t before = bench::AllocationCount();
+        const uint64_t before = engine::AllocationCount();
         for (int i = 0; i < kTaps && fight.InFight(); ++i) {
             button->Click();
             fight.harness.Step(1);
             ++taps;
         }
-        allocs += bench::AllocationCount() - before;
+        allocs += engine::AllocationCount() - before;
     }
     state.counters["allocs_per_tap"] = static_cast<double>(allocs) / static_cast<double>(taps ? taps : 1);
 }

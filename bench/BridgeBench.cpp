@@ -1,4 +1,4 @@
-#include "AllocCounter.h"
+#include "engine/testing/alloc/AllocationCount.h"
 
 #include "game/bridge/CrossAndroid.h"
 #include "game/bridge/DesktopHost.h"
@@ -32,9 +32,9 @@ void BM_BridgeIdleFrame(benchmark::State& state) {
     uint64_t allocs = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const uint64_t start = bench::AllocationCount();
+        const uint64_t start = engine::AllocationCount();
         harness.Step();
-        allocs += bench::AllocationCount() - start;
+        allocs += engine::AllocationCount() - start;
         ++frames;
     }
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
@@ -58,9 +58,9 @@ void BM_VibrationCall(benchmark::State& state) {
     uint64_t allocs = 0;
     int64_t calls = 0;
     for (auto _ : state) {
-        const uint64_t start = bench::AllocationCount();
+        const uint64_t start = engine::AllocationCount();
         game::UtilsAndroid::Vibrator(0, 0.05f, game::UtilsAndroid::IosType::Null);
-        allocs += bench::AllocationCount() - start;
+        allocs += engine::AllocationCount() - start;
         ++calls;
     }
     state.counters["allocs/call"] = calls ? static_cast<double>(allocs) / static_cast<double>(calls) : 0;

@@ -1,4 +1,4 @@
-#include "AllocCounter.h"
+#include "engine/testing/alloc/AllocationCount.h"
 
 #include "game/core/MainControl.h"
 #include "game/data/GameData.h"
@@ -46,14 +46,14 @@ struct DeepCast {
     uint64_t Cast() {
         game::MainControl::Instance().StartHook();
         game::MainControl::Instance().GoFishing();
-        const uint64_t before = bench::AllocationCount();
+        const uint64_t before = engine::AllocationCount();
         harness.StepUntil(
             [] {
                 return !game::FishFactory::Instance()->IsSpawning() &&
                        !game::BGFactory::Instance()->IsFilling();
             },
             10);
-        const uint64_t filling = bench::AllocationCount() - before;
+        const uint64_t filling = engine::AllocationCount() - before;
         // Hold the hook halfway down: a screen of fish swims, the rest of the column waits.
         if (engine::Transform* hook = game::Hook::HookTransform) {
             const float half = static_cast<float>(game::SkillData::Instance().GetDeep() / 2);
@@ -82,7 +82,7 @@ void BM_CastFrame(benchmark::State& state) {
     const int castFrames = engine::Time::frameCount - castFramesBefore - 2;
     const int newFish = game::FishPool::CreatedCount() - madeBefore;
 
-    const uint64_t allocsBefore = bench::AllocationCount();
+    const uint64_t allocsBefore = engine::AllocationCount();
     int64_t frames = 0;
     engine::Transform* hook = game::Hook::HookTransform;
     const engine::Vector3 held = hook->position();
@@ -92,7 +92,7 @@ void BM_CastFrame(benchmark::State& state) {
         cast.harness.Step(1);
         ++frames;
     }
-    const uint64_t allocs = bench::AllocationCount() - allocsBefore;
+    const uint64_t allocs = engine::AllocationCount() - allocsBefore;
 
     state.counters["us_per_frame"] = benchmark::Counter(
         static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

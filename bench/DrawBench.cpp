@@ -1,6 +1,6 @@
 #if TIDEWICK_HAS_SDL
 
-#include "bench/AllocCounter.h"
+#include "engine/testing/alloc/AllocationCount.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/core/Component.h"
@@ -125,7 +125,7 @@ void BM_DrawFrame(benchmark::State& state) {
     {
         BusyScene busy(400, 50);
         for (int i = 0; i < 10; ++i) busy.scene.Frame(1 / 60.0f);
-        const uint64_t allocsBefore = bench::AllocationCount();
+        const uint64_t allocsBefore = engine::AllocationCount();
         double seconds = 0;
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
@@ -134,7 +134,7 @@ void BM_DrawFrame(benchmark::State& state) {
         }
         const auto n = static_cast<double>(state.iterations());
         state.counters["ms_per_frame"] = seconds * 1e3 / n;
-        state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - allocsBefore) / n;
+        state.counters["allocs_per_frame"] = static_cast<double>(engine::AllocationCount() - allocsBefore) / n;
         state.counters["commands"] = static_cast<double>(busy.world.drawList().size());
         state.counters["label_misses"] = static_cast<double>(surface.drawer().labels().misses());
     }

@@ -1,4 +1,4 @@
-#include "AllocCounter.h"
+#include "engine/testing/alloc/AllocationCount.h"
 
 #include "game/economy/OfflineSystem.h"
 #include "game/economy/PowerData.h"
@@ -26,13 +26,13 @@ void BM_MainScreenFrame(benchmark::State& state) {
     // Past the first second and the first accrual step, so their first-time work is done.
     harness.StepSeconds(11);
 
-    const uint64_t allocsBefore = bench::AllocationCount();
+    const uint64_t allocsBefore = engine::AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         harness.Step(1);
         ++frames;
     }
-    const uint64_t allocs = bench::AllocationCount() - allocsBefore;
+    const uint64_t allocs = engine::AllocationCount() - allocsBefore;
     state.counters["us_per_frame"] = benchmark::Counter(
         static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] =

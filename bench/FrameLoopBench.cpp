@@ -1,4 +1,4 @@
-#include "AllocCounter.h"
+#include "engine/testing/alloc/AllocationCount.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
@@ -31,13 +31,13 @@ void BM_FrameLoop(benchmark::State& state) {
     // Warm up: starts run, buffers reach their steady size.
     for (int i = 0; i < 120; ++i) scene.Frame(1 / 60.0f);
 
-    uint64_t allocsBefore = bench::AllocationCount();
+    uint64_t allocsBefore = engine::AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         scene.Frame(1 / 60.0f);
         ++frames;
     }
-    uint64_t allocs = bench::AllocationCount() - allocsBefore;
+    uint64_t allocs = engine::AllocationCount() - allocsBefore;
     state.counters["us_per_frame"] =
         benchmark::Counter(static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);

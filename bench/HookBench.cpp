@@ -1,4 +1,4 @@
-#include "AllocCounter.h"
+#include "engine/testing/alloc/AllocationCount.h"
 
 #include "game/core/MainControl.h"
 #include "game/data/GuideData.h"
@@ -47,9 +47,9 @@ struct HookRounds {
                     harness.PointerMove({x, 900});
                 }
             }
-            const uint64_t start = bench::AllocationCount();
+            const uint64_t start = engine::AllocationCount();
             harness.Step();
-            const uint64_t made = bench::AllocationCount() - start;
+            const uint64_t made = engine::AllocationCount() - start;
             if (control.gameState() == before) {
                 allocs[static_cast<int>(before)] += made;
                 ++frames[static_cast<int>(before)];

@@ -1,4 +1,4 @@
-#include "bench/AllocCounter.h"
+#include "engine/testing/alloc/AllocationCount.h"
 #include "engine/backend/headless/RecordingRenderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -60,7 +60,7 @@ void BM_CollectDrawList(benchmark::State& state) {
     world.Collect(scene);
     recorder.Submit(world.drawList());
     double seconds = 0;
-    const uint64_t allocsBefore = bench::AllocationCount();
+    const uint64_t allocsBefore = engine::AllocationCount();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const DrawList& list = world.Collect(scene);
@@ -68,7 +68,7 @@ void BM_CollectDrawList(benchmark::State& state) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(list.size());
     }
-    const uint64_t allocs = bench::AllocationCount() - allocsBefore;
+    const uint64_t allocs = engine::AllocationCount() - allocsBefore;
     state.counters["us_per_frame"] = seconds * 1e6 / static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocs) / static_cast<double>(state.iterations());

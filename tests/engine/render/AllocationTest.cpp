@@ -8,33 +8,11 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/testing/alloc/AllocationCount.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-// Counts heap allocations while a test asks for it. The replacement is global to this test
-// binary, but it only counts between StartCounting and StopCounting.
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-
-void* Allocate(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -80,16 +58,14 @@ TEST(RenderAllocations, SteadyFramesAllocateNothing) {
     ASSERT_GT(recorder.last().size(), 300u);
     ASSERT_GT(bubbles->particleCount(), 0);
 
-    gAllocations = 0;
-    gCounting = true;
+    const uint64_t before = engine::AllocationCount();
     for (int i = 0; i < 60; ++i) {
         hook->transform().SetPosition({0, -0.05f * i, 0});
         world.SimulateParticles(scene, 1 / 60.0f);
         world.Collect(scene);
         recorder.Submit(world.drawList());
     }
-    gCounting = false;
-    EXPECT_EQ(gAllocations.load(), 0);
+    EXPECT_EQ(engine::AllocationCount() - before, 0u);
 
     Renderer::Install(nullptr);
     Time::Reset();

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace engine;
@@ -22,7 +24,11 @@ class PictureFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(surface.ok()) << surface.error();
-        const std::string path = (std::filesystem::temp_directory_path() / "tidewick-picture-font.png").string();
+        // One file per process: ctest runs these tests side by side.
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("tidewick-picture-font-" + std::to_string(getpid()) + ".png"))
+                                     .string();
+        pictureFile = path;
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
         IMG_SavePNG(s, path.c_str());
@@ -31,7 +37,11 @@ protected:
         picture.rect = {0, 0, 64, 32};
         PictureFonts::Add("TestCoins", "", 'c', &picture);
     }
-    void TearDown() override { PictureFonts::Reset(); }
+    void TearDown() override {
+        PictureFonts::Reset();
+        std::error_code ignored;
+        std::filesystem::remove(pictureFile, ignored);
+    }
 
     float Width(const char* text, std::string_view font) {
         Renderer& r = surface;
@@ -58,6 +68,7 @@ protected:
 
     SurfaceRenderer surface{400, 100};
     Sprite picture;
+    std::string pictureFile;
 };
 
 TEST_F(PictureFontTest, ThePictureTakesTheCharactersPlaceInMeasureAndDrawing) {

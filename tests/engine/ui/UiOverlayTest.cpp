@@ -10,34 +10,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/testing/alloc/AllocationCount.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-// Counts heap allocations while a test asks for it; the replacement is global to this test
-// binary but counts only between StartCounting and StopCounting.
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-
-void* Allocate(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -270,11 +248,9 @@ TEST_F(UiOverlayTest, SteadyUiFramesAllocateNothing) {
     for (int i = 0; i < 200; ++i) step();
     ASSERT_FALSE(world.drawList().empty());
 
-    gAllocations = 0;
-    gCounting = true;
+    const uint64_t before = engine::AllocationCount();
     for (int i = 0; i < 200; ++i) step();
-    gCounting = false;
-    EXPECT_EQ(gAllocations.load(), 0);
+    EXPECT_EQ(engine::AllocationCount() - before, 0u);
 }
 
 } // namespace

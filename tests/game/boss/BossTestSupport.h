@@ -4,6 +4,7 @@
 #include "game/boss/BossManager.h"
 #include "game/boss/BossUI.h"
 #include "game/core/GameStateControl.h"
+#include "tests/game/NamedStateListener.h"
 #include "game/core/MainControl.h"
 #include "game/data/GuideData.h"
 #include "game/data/SkillData.h"
@@ -36,7 +37,7 @@ constexpr int kNever = 1000;
 
 /// Writes down every transition it hears, with the state the machine is in at that moment
 /// and the hook's height.
-class Recorder : public GameStateControl {
+class Recorder : public gametest::NamedStateListener {
 public:
     struct Heard {
         std::string transition;
@@ -44,20 +45,6 @@ public:
         float hookY;
     };
     std::vector<Heard> heard;
-
-    void Idle() override { Hear("Idle"); }
-    void StartHook() override { Hear("StartHook"); }
-    void GoFishing() override { Hear("GoFishing"); }
-    void Bottom() override { Hear("Bottom"); }
-    void Fishing() override { Hear("Fishing"); }
-    void BossShow() override { Hear("BossShow"); }
-    void BossFight() override { Hear("BossFight"); }
-    void BossHide() override { Hear("BossHide"); }
-    void Rise() override { Hear("Rise"); }
-    void Sum() override { Hear("Sum"); }
-    void ResetState() override { Hear("ResetState"); }
-    void EnterCreazy() override { Hear("EnterCreazy"); }
-    void ExitCreazy() override { Hear("ExitCreazy"); }
 
     /// The transitions heard since `from`, by name.
     std::vector<std::string> Names(std::size_t from = 0) const {
@@ -73,7 +60,7 @@ public:
     }
 
 private:
-    void Hear(const char* what) {
+    void Hear(const std::string& what) override {
         const engine::Transform* hook = Hook::HookTransform;
         heard.push_back({what, MainControl::Instance().gameState(), hook ? hook->position().y : 0});
     }

@@ -1,5 +1,6 @@
 #include "game/boss/BossManager.h"
 #include "game/core/GameStateControl.h"
+#include "tests/game/NamedStateListener.h"
 #include "game/core/MainControl.h"
 #include "game/data/PlayerData.h"
 
@@ -19,27 +20,13 @@ namespace {
 
 std::vector<std::string> gHeard;
 
-class Listener : public GameStateControl {
+class Listener : public gametest::NamedStateListener {
 public:
     explicit Listener(std::string name) : name_(std::move(name)) {}
     std::function<void(const std::string&)> react;
 
-    void Idle() override { Hear("Idle"); }
-    void StartHook() override { Hear("StartHook"); }
-    void GoFishing() override { Hear("GoFishing"); }
-    void Bottom() override { Hear("Bottom"); }
-    void Fishing() override { Hear("Fishing"); }
-    void BossShow() override { Hear("BossShow"); }
-    void BossFight() override { Hear("BossFight"); }
-    void BossHide() override { Hear("BossHide"); }
-    void Rise() override { Hear("Rise"); }
-    void Sum() override { Hear("Sum"); }
-    void ResetState() override { Hear("ResetState"); }
-    void EnterCreazy() override { Hear("EnterCreazy"); }
-    void ExitCreazy() override { Hear("ExitCreazy"); }
-
 private:
-    void Hear(const std::string& what) {
+    void Hear(const std::string& what) override {
         gHeard.push_back(name_ + ":" + what + "@" + ToString(MainControl::Instance().gameState()));
         if (react) react(what);
     }

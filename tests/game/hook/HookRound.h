@@ -2,6 +2,7 @@
 
 #include "game/audio/SoundController.h"
 #include "game/core/GameStateControl.h"
+#include "tests/game/NamedStateListener.h"
 #include "game/core/MainControl.h"
 #include "game/data/GuideData.h"
 #include "game/data/ResourceManager.h"
@@ -35,7 +36,7 @@ struct Heard {
 };
 
 /// Records every transition of the round, in order.
-class Recorder : public game::GameStateControl {
+class Recorder : public gametest::NamedStateListener {
 public:
     std::vector<Heard> heard;
     std::function<void(const std::string&)> react;
@@ -51,22 +52,8 @@ public:
         return nullptr;
     }
 
-    void Idle() override { Hear("Idle"); }
-    void StartHook() override { Hear("StartHook"); }
-    void GoFishing() override { Hear("GoFishing"); }
-    void Bottom() override { Hear("Bottom"); }
-    void Fishing() override { Hear("Fishing"); }
-    void BossShow() override { Hear("BossShow"); }
-    void BossFight() override { Hear("BossFight"); }
-    void BossHide() override { Hear("BossHide"); }
-    void Rise() override { Hear("Rise"); }
-    void Sum() override { Hear("Sum"); }
-    void ResetState() override { Hear("ResetState"); }
-    void EnterCreazy() override { Hear("EnterCreazy"); }
-    void ExitCreazy() override { Hear("ExitCreazy"); }
-
 private:
-    void Hear(const std::string& what) {
+    void Hear(const std::string& what) override {
         engine::Transform* hook = game::Hook::HookTransform;
         heard.push_back({what, game::MainControl::Instance().gameState(), engine::Time::frameCount,
                          hook ? hook->position() : engine::Vector3{}});

@@ -5,6 +5,7 @@
 #include "game/economy/MoneyData.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/dialogs/PopUIManager.h"
+#include "tests/game/NamedStateListener.h"
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -53,7 +54,7 @@ const std::map<std::string, std::set<std::string>>& AllowedFrom() {
 
 // Watches every transition and checks it follows from the state before it. It must hear each
 // transition before any listener can fire the next one from inside it, so it goes first.
-class TransitionWatcher : public GameStateControl {
+class TransitionWatcher : public gametest::NamedStateListener {
 public:
     explicit TransitionWatcher(std::string from) : last_(std::move(from)) {}
 
@@ -61,35 +62,20 @@ public:
         MainControl& mc = MainControl::Instance();
         std::vector<IGameStateControl*> others = mc.listeners();
         for (IGameStateControl* l : others) mc.UnRegister(l);
-        GameStateControl::OnEnable();
+        NamedStateListener::OnEnable();
         for (IGameStateControl* l : others) mc.Register(l);
     }
 
     std::vector<std::string> problems;
     int roundsFinished = 0;
 
-    void Idle() override { See("Idle", "Idle"); }
-    void StartHook() override { See("StartHook", "StartHook"); }
-    void GoFishing() override { See("GoFishing", "GoFishing"); }
-    void Bottom() override { See("Bottom", "Bottom"); }
-    void Fishing() override { See("Fishing", "Fishing"); }
-    void EnterCreazy() override { See("EnterCreazy", "Creazy"); }
-    void ExitCreazy() override { See("ExitCreazy", "Creazy"); }
-    void BossShow() override { See("BossShow", "BossShow"); }
-    void BossFight() override { See("BossFight", "BossFight"); }
-    void BossHide() override { See("BossHide", "BossHide"); }
-    void Rise() override { See("Rise", "Rise"); }
-    void Sum() override { See("Sum", "Sum"); }
-    void ResetState() override {
-        See("ResetState", "ResetState");
-        ++roundsFinished;
-    }
-
 private:
-    void See(const std::string& transition, const std::string& now) {
+    void Hear(const std::string& transition) override {
         const auto& allowed = AllowedFrom().at(transition);
         if (!allowed.count(last_) && problems.size() < 20) problems.push_back(last_ + " -> " + transition);
-        last_ = now;
+        // Both ends of the frenzy leave the round in the frenzy's own state.
+        last_ = transition == "EnterCreazy" || transition == "ExitCreazy" ? "Creazy" : transition;
+        if (transition == "ResetState") ++roundsFinished;
     }
     std::string last_;
 };

@@ -1,4 +1,4 @@
-#include "AllocCounter.h"
+#include "engine/testing/alloc/AllocationCount.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,9 +8,9 @@ namespace {
 std::atomic<uint64_t> gAllocations{0};
 } // namespace
 
-namespace bench {
+namespace engine {
 uint64_t AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
-} // namespace bench
+} // namespace engine
 
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
