@@ -57,6 +57,8 @@ constexpr int kCanvasOrder = 20; // over the round's display, under the dialogs
 constexpr float kPlaceholderLength = 5;
 constexpr float kPlaceholderHeight = 2.4f;
 const char* const kComingText = "BOSS IS COMING!";
+// On the warning board, which stays up through the fight, once the boss has come.
+const char* const kFightText = "TAP TO REEL IT IN!";
 
 /// Owns a skeleton made in code for a boss whose generated skeleton is missing.
 class SkeletonHolder : public engine::Component {
@@ -218,6 +220,10 @@ void BuildFight(BossUI& ui, engine::Transform* root) {
     ui.timeSlider = MakeBar("timeSlider", fight->transform(), kTimeBarPos, "bar_fill_blue", {0.3f, 0.6f, 1});
     ui.leftTimeTxt =
         MakeText("leftTimeTxt", ui.timeSlider->transform(), {0.5f, 0.5f}, {300, 60}, {}, "0.00", 40);
+    engine::Text* call =
+        MakeText("fightCall", fight->transform(), {0.5f, 0.5f}, {700, 120}, kWarnPos + engine::Vector2{70, 0},
+                 kFightText, 60);
+    call->color = engine::Color{1, 0.95f, 0.6f};
 
     engine::Image* wheel =
         MakeImage("rotateTr", fight->transform(), {0.5f, 0.5f}, {kReelSize, kReelSize}, kReelPos,

@@ -2,6 +2,7 @@
 
 #include "game/bridge/AnalysisController.h"
 #include "game/scene/GameScene.h"
+#include "tests/game/LoggedEvents.h"
 
 #include "engine/platform/HostBridge.h"
 #include "engine/resources/Resources.h"
@@ -32,15 +33,7 @@ protected:
     }
     std::string TextOf(const char* path) { return engine::UiTest::TextOf(h.scene(), path); }
     /// Every "LogEvent" call named `name`, with its payload, oldest first.
-    std::vector<std::string> Events(const std::string& name) {
-        std::vector<std::string> payloads;
-        for (const auto& call : h.host().calls()) {
-            if (call.method != "LogEvent" || call.args.size() != 2) continue;
-            if (std::get<std::string>(call.args[0]) == name)
-                payloads.push_back(std::get<std::string>(call.args[1]));
-        }
-        return payloads;
-    }
+    std::vector<std::string> Events(const std::string& name) { return gametest::LoggedEvents(h.host(), name); }
 
     engine::GameHarness h;
 };
