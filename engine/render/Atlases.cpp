@@ -1,6 +1,7 @@
 #include "engine/render/Atlases.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/PictureFonts.h"
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
@@ -90,6 +91,10 @@ const Sprite* Atlases::GetSprite(std::string_view atlasName, std::string_view sp
     return atlas->GetSprite(spriteName);
 }
 
-void Atlases::Reset() { Cache().clear(); }
+void Atlases::Reset() {
+    // Picture fonts point into the atlases' sprites.
+    PictureFonts::Reset();
+    Cache().clear();
+}
 
 } // namespace engine

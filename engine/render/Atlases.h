@@ -17,6 +17,7 @@ public:
     static const Sprite* GetSprite(std::string_view atlasName, std::string_view spriteName);
     /// Forgets every loaded atlas. Sprites handed out before are freed, so call it only when no
     /// renderer points at them any more (between tests, after a scene has been torn down).
+    /// The picture fonts go with them.
     static void Reset();
 };
 
