@@ -218,7 +218,9 @@ TEST(SoakTest, ThreeHundredRoundsWithRestartsKeepEverythingTrue) {
     engine::GameHarness::Options options;
     // Ten frames a second: coarse, but every catch, boss and dialog still happens.
     options.dt = 1.0f / 10.0f;
-    options.seed = 7;
+    // Another seed plays other rounds: TIDEWICK_SOAK_SEED=N.
+    const char* seed = std::getenv("TIDEWICK_SOAK_SEED");
+    options.seed = seed ? std::strtoull(seed, nullptr, 10) : 7;
     engine::GameHarness h(options);
     h.host().Answer("getAF", "1");
     // Videos finish a moment after they are asked for, as a phone's would.
