@@ -13,6 +13,7 @@
 #include "game/fish/FishMeter.h"
 #include "game/fish/HookCollider.h"
 #include "game/fish/RowLayout.h"
+#include "game/fish/TailWag.h"
 #include "game/fish/TriggerAnimator.h"
 
 #include "engine/core/Scene.h"
@@ -57,6 +58,26 @@ const engine::Sprite* ArtOr(const char* atlas, const std::string& name, const en
     return art ? art : fallback;
 }
 
+// The tail fin, when the art draws it apart: a hinge at the fin's edge nearest the body (the
+// body's picture is mirrored, so the fin lies on the other side of the pivot), swinging the fin,
+// which hangs from it at its place in the whole picture.
+void AddTail(Fish& fish, engine::GameObject& body, const engine::Sprite* tail, const engine::Sprite* goldTail) {
+    if (!tail) return;
+    const float edge = (1 - tail->pivot.x) * tail->size().x;
+    engine::GameObject* hinge = engine::GameObject::Create("TailHinge", &body.transform());
+    hinge->transform().SetLocalPosition({-edge, 0, 0});
+    engine::GameObject* art = engine::GameObject::Create("Tail", &hinge->transform());
+    art->transform().SetLocalPosition({edge, 0, 0});
+    auto* renderer = art->AddComponent<engine::SpriteRenderer>(tail);
+    renderer->sortingLayer = engine::SortingLayers::Fish;
+    renderer->flipX = true;
+    auto* wag = hinge->AddComponent<TailWag>();
+    wag->fish = &fish;
+    wag->tail = renderer;
+    wag->normalTail = tail;
+    wag->goldTail = goldTail;
+}
+
 engine::GameObject* MakeFish(const FishInfo& info, engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create(info.prefabName, parent);
     Fish* fish = root->AddComponent<Fish>();
@@ -68,6 +89,9 @@ engine::GameObject* MakeFish(const FishInfo& info, engine::Transform* parent) {
         ArtOr("Fishes", info.unlockSprite, engine::Sprite::Placeholder(kFishWidth, kFishHeight, kFishColor));
     fish->goldSprite = ArtOr("Fishes", info.unlockSprite + "_gold",
                              engine::Sprite::Placeholder(kFishWidth, kFishHeight, kGoldColor));
+    // Made before the body's picture, so that at the same sorting order it is drawn behind it.
+    AddTail(*fish, *body, ArtOr("Fishes", info.unlockSprite + "_tail", nullptr),
+            ArtOr("Fishes", info.unlockSprite + "_gold_tail", nullptr));
     engine::SpriteRenderer* renderer = body->AddComponent<engine::SpriteRenderer>(fish->normalSprite);
     renderer->sortingLayer = engine::SortingLayers::Fish;
     // The art faces right; a fish at rotation zero swims left, head first.

@@ -11,15 +11,37 @@ namespace artgen {
 
 namespace {
 
-Rendered RenderSpecies(const std::string& name, const nlohmann::json& d, Tone tone) {
+Rendered RenderSpecies(const std::string& name, const nlohmann::json& d, Tone tone, FishPart part = FishPart::Whole,
+                       const PixelRect* crop = nullptr) {
     double half = Num(d, "length", 2.0) * Num(d, "canvas", 0.8);
     try {
-        return RenderWorld(
-            name, [&](Pen& pen) { PaintCreature(pen, d); }, kWorldPixelsPerUnit, half, half, tone,
-            kWorldOutline);
+        auto paint = [&](Pen& pen) {
+            if (part == FishPart::Whole) {
+                PaintCreature(pen, d);
+            } else {
+                PaintFish(pen, d, part);
+            }
+        };
+        return RenderWorld(name, paint, kWorldPixelsPerUnit, half, half, tone, kWorldOutline, crop);
     } catch (const std::exception& e) {
         throw std::runtime_error("'" + name + "': " + e.what());
     }
+}
+
+// A species' picture and, for a fish with a tail fin, that fin apart as "<name>_tail": the
+// body keeps the size and pivot of the whole fish, the fin its place relative to the body.
+void AddSpecies(std::vector<Sprite>& out, const std::string& name, const nlohmann::json& d, Tone tone) {
+    auto finish = [&](Sprite sprite) {
+        if (tone == Tone::Gold) AddShine(sprite.image, 0.55);
+        out.push_back(std::move(sprite));
+    };
+    Rendered whole = RenderSpecies(name, d, tone);
+    if (!HasTailFin(d)) {
+        finish(std::move(whole.sprite));
+        return;
+    }
+    finish(RenderSpecies(name, d, tone, FishPart::Body, &whole.visible).sprite);
+    finish(RenderSpecies(name + "_tail", d, tone, FishPart::Tail).sprite);
 }
 
 } // namespace
@@ -30,15 +52,13 @@ AtlasContent BuildFishAtlas(const ArtInputs& in) {
     auto painted = ParallelMap(fish.size(), [&](size_t i) {
         std::string key = fish.at(i).at("key");
         const nlohmann::json& d = in.Describe("fishes", key);
-        std::vector<Sprite> pair;
-        pair.push_back(RenderSpecies(key, d, Tone::Normal).sprite);
-        Sprite gold = RenderSpecies(key + "_gold", d, Tone::Gold).sprite;
-        AddShine(gold.image, 0.55);
-        pair.push_back(std::move(gold));
-        return pair;
+        std::vector<Sprite> pictures;
+        AddSpecies(pictures, key, d, Tone::Normal);
+        AddSpecies(pictures, key + "_gold", d, Tone::Gold);
+        return pictures;
     });
-    for (auto& pair : painted) {
-        for (Sprite& s : pair) atlas.sprites.push_back(std::move(s));
+    for (auto& pictures : painted) {
+        for (Sprite& s : pictures) atlas.sprites.push_back(std::move(s));
     }
     return atlas;
 }

@@ -43,7 +43,12 @@ void PaintMouth(Pen& pen, const FishBody& b, const nlohmann::json& mouth, const 
 
 } // namespace
 
-void PaintFish(Pen& pen, const nlohmann::json& d) {
+bool HasTailFin(const nlohmann::json& d) {
+    if (Str(d, "kind", "fish") != "fish") return false;
+    return !d.contains("tail") || Str(d.at("tail"), "type", "fork") != "none";
+}
+
+void PaintFish(Pen& pen, const nlohmann::json& d, FishPart part) {
     // A misspelt pattern or extra would silently vanish from the picture; stop instead.
     for (const char* key : {"patterns", "extras"}) {
         if (!d.contains(key)) continue;
@@ -61,11 +66,16 @@ void PaintFish(Pen& pen, const nlohmann::json& d) {
     nlohmann::json none = nullptr;
     const nlohmann::json& extras = d.contains("extras") ? d.at("extras") : none;
 
+    const nlohmann::json& tail = d.contains("tail") ? d.at("tail") : nlohmann::json::object();
+    if (part == FishPart::Tail) {
+        PaintTail(pen, body, tail, c);
+        return;
+    }
     PaintExtrasBehind(pen, body, extras, c);
     EachFin(d, "dorsal", [&](const nlohmann::json& f) { PaintFin(pen, body, f, true, c); });
     EachFin(d, "anal", [&](const nlohmann::json& f) { PaintFin(pen, body, f, false, c); });
     EachFin(d, "pelvic", [&](const nlohmann::json& f) { PaintFin(pen, body, f, false, c); });
-    PaintTail(pen, body, d.contains("tail") ? d.at("tail") : nlohmann::json::object(), c);
+    if (part == FishPart::Whole) PaintTail(pen, body, tail, c);
 
     body.Path(pen);
     double top = body.TopY(Num(d, "hump", 0.55)), bottom = body.BottomY(Num(d, "hump", 0.55));

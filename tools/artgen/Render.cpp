@@ -7,7 +7,7 @@
 namespace artgen {
 
 Rendered RenderWorld(const std::string& name, const PaintFn& paint, double ppu, double halfW, double halfH,
-                     Tone tone, double outlinePx) {
+                     Tone tone, double outlinePx, const PixelRect* crop) {
     int w = static_cast<int>(std::ceil(halfW * 2 * ppu)), h = static_cast<int>(std::ceil(halfH * 2 * ppu));
     Canvas canvas(w, h);
     {
@@ -17,7 +17,7 @@ Rendered RenderWorld(const std::string& name, const PaintFn& paint, double ppu, 
         Pen pen(canvas.Cr(), tone, outlinePx);
         paint(pen);
     }
-    PixelRect r = canvas.OpaqueBounds();
+    PixelRect r = crop ? *crop : canvas.OpaqueBounds();
     if (r.w == 0) r = {w / 2, h / 2, 1, 1};
     if (r.x <= 0 || r.y <= 0 || r.x + r.w >= w || r.y + r.h >= h) {
         std::cerr << "artgen: warning: '" << name << "' touches the edge of its " << halfW * 2 << "x"
@@ -26,6 +26,7 @@ Rendered RenderWorld(const std::string& name, const PaintFn& paint, double ppu, 
     const int margin = 2;
     Rendered out;
     out.sprite.name = name;
+    out.visible = r;
     out.sprite.image = canvas.Cropped(r, margin);
     double ox = w / 2.0 - r.x + margin, oy = h / 2.0 - r.y + margin;
     out.sprite.pivotX = ox / out.sprite.image.Width();

@@ -17,6 +17,8 @@ struct MetreBounds {
 struct Rendered {
     Sprite sprite;
     MetreBounds bounds;
+    /// The visible pixels on the canvas, before the crop's margin.
+    PixelRect visible;
 };
 
 /// Draws in metres, y up, origin at the drawing's pivot.
@@ -25,8 +27,10 @@ using PaintFn = std::function<void(Pen&)>;
 /// Renders `paint` at `ppu` pixels per metre on a canvas covering ±halfW x ±halfH metres, crops
 /// it to its visible pixels (plus a small margin) and sets the pivot to the drawing's origin.
 /// Prints a warning when the drawing touches the canvas edge (it would be cut off).
+/// With `crop`, the picture is cut to that rectangle instead (another drawing's `visible`), so
+/// parts painted apart keep the size and pivot of the whole.
 Rendered RenderWorld(const std::string& name, const PaintFn& paint, double ppu, double halfW, double halfH,
-                     Tone tone, double outlinePx);
+                     Tone tone, double outlinePx, const PixelRect* crop = nullptr);
 
 /// Renders `paint` scaled to fit `bounds` into a w x h picture with `pad` pixels to spare, centred;
 /// the pivot is the picture's centre.

@@ -1,8 +1,11 @@
 #include "FishFixture.h"
 
 #include "game/fish/FishPool.h"
+#include "game/fish/TailWag.h"
 
 #include "engine/core/Time.h"
+
+#include <cmath>
 
 using namespace game;
 
@@ -165,6 +168,48 @@ TEST_F(FishActorTest, PoolKeepsOneStackPerSpeciesAndMeasuresAnObjectOnce) {
     // Another species makes a new object.
     EXPECT_NE(MakeFish(1, HookY(), false), fish);
     EXPECT_EQ(FishPool::CreatedCount(), made + 1);
+}
+
+TEST_F(FishActorTest, TailFinBeatsBehindItsBodyFasterOnTheHookAndTurnsGoldWithIt) {
+    Fish* fish = MakeFish(1, HookY(), false);
+    TailWag* wag = fish->GetComponentInChildren<TailWag>();
+    ASSERT_NE(wag, nullptr) << "the art draws this species' tail apart";
+    engine::SpriteRenderer* body = fish->MeshRenderer.get();
+    engine::SpriteRenderer* fin = wag->tail.get();
+    // Drawn just behind its own body: the same layer and order, and made first.
+    harness.Step(1);
+    EXPECT_EQ(fin->sortingLayer, body->sortingLayer);
+    EXPECT_EQ(fin->sortingOrder, body->sortingOrder);
+    EXPECT_LT(fin->creationIndex(), body->creationIndex());
+
+    // Swings both ways within its amplitude; counts the swings in two seconds.
+    auto swings = [&] {
+        int crossings = 0;
+        float last = 0;
+        for (int i = 0; i < 120; ++i) {
+            harness.Step(1);
+            float angle = wag->transform()->localEulerAngles().z;
+            if (angle > 180) angle -= 360;
+            EXPECT_LE(std::fabs(angle), wag->amplitude + 0.01f);
+            if (i > 0 && (angle > 0) != (last > 0)) ++crossings;
+            last = angle;
+        }
+        return crossings;
+    };
+    const int swimming = swings();
+    EXPECT_GE(swimming, 4);
+    control().Fishing();
+    Touch(fish);
+    ASSERT_TRUE(fish->isCatched);
+    EXPECT_GT(swings(), swimming * 2);
+    EXPECT_EQ(fin->sortingOrder, body->sortingOrder) << "the fin follows the body's order in the haul";
+
+    Fish* gold = MakeFish(1, HookY() - 2, true);
+    harness.Step(1);
+    TailWag* goldWag = gold->GetComponentInChildren<TailWag>();
+    ASSERT_NE(goldWag, nullptr);
+    EXPECT_EQ(goldWag->tail->sprite, goldWag->goldTail);
+    EXPECT_NE(goldWag->goldTail, goldWag->normalTail);
 }
 
 } // namespace
