@@ -9,6 +9,7 @@
 #include "game/economy/Skill2Cash2Coin.h"
 #include "game/economy/SkillControl.h"
 #include "game/scene/UiParts.h"
+#include "game/ui/screens/RouletteCaption.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -222,7 +223,7 @@ void BuildRoulette(engine::Scene& scene) {
     engine::Image* back = Picture("StartSelectPanel", &root->transform(), kCentre, {720, 720}, {0, 100},
                                   Sprite("UI", "panel_gold"));
     engine::Transform* panel = &back->gameObject()->transform();
-    engine::Image* picture = Picture("selectImage", panel, kCentre, {420, 420}, {}, nullptr);
+    engine::Image* picture = Picture("selectImage", panel, kCentre, {380, 380}, {0, 50}, nullptr);
     picture->preserveAspect = true;
     roulette->self = back->gameObject();
     roulette->image = picture;
@@ -234,6 +235,16 @@ void BuildRoulette(engine::Scene& scene) {
         {StartSelectEnum::threeFish, Sprite("Icons", "bonus_threefish")},
         {StartSelectEnum::tenMax, Sprite("Icons", "bonus_tenmax")},
         {StartSelectEnum::giftCard, Sprite("Icons", "giftcard")},
+    };
+    engine::Text* words = Label("selectText", panel, kCentre, {600, 80}, {0, -215}, 52);
+    words->color = engine::Color{0.35f, 0.2f, 0.05f, 1}; // dark on the light panel
+    RouletteCaption* caption = back->gameObject()->AddComponent<RouletteCaption>();
+    caption->picture = picture;
+    caption->label = words;
+    caption->captions = {
+        {Sprite("Icons", "bonus_coin"), "+10% coins"},   {Sprite("Icons", "bonus_goldfish"), "More gold fish"},
+        {Sprite("Icons", "bonus_threefish"), "+3 fish"}, {Sprite("Icons", "bonus_tenmax"), "+10 m line"},
+        {Sprite("Icons", "giftcard"), "A cash bottle!"},
     };
     roulette->intervalCount = kRouletteSpins;
     roulette->intervalTime = kRouletteInterval;

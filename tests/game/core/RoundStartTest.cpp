@@ -100,7 +100,11 @@ TEST_F(RoundStartTest, StartTapSpendsEnergyRunsTheRouletteAndStartsTheCast) {
               result == StartSelectEnum::goldFish ? 10 : 0);
     EXPECT_EQ(skills.isGetFishUp, result == StartSelectEnum::threeFish);
     EXPECT_EQ(skills.isDeepUp, result == StartSelectEnum::tenMax);
-    // The panel stays up for offTime after the cast has started.
+    // The panel names the bonus under its picture, and stays up for offTime after the cast
+    // has started.
+    h.Step(1);
+    const char* const words[] = {"+10% coins", "More gold fish", "+3 fish", "+10 m line", "A cash bottle!"};
+    EXPECT_EQ(engine::UiTest::TextOf(h.scene(), "StartSelectPanel/selectText"), words[static_cast<int>(result)]);
     EXPECT_TRUE(Shown("StartSelectPanel"));
     h.StepSeconds(0.6f);
     EXPECT_FALSE(Shown("StartSelectPanel"));
