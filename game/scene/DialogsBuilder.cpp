@@ -140,8 +140,12 @@ engine::Button* Btn(const std::string& name, Transform* parent, Vector2 size, Ve
 GameObject* DialogRoot(Transform* canvas, const std::string& name, Vector2 size, const std::string& title) {
     GameObject* root = Node(name, canvas, {0.5f, 0.5f}, {1080, 1920});
     Dress(Panel("panel", &root->transform(), size, {}, kPanel), ui_parts::Sprite("UI", "panel_header"));
+    // One line on the header band: a long title is set smaller rather than wrapped over the panel.
     engine::Text* heading =
-        Label("title", &root->transform(), {size.x - 80, 120}, {0, size.y / 2 - 90}, 64, title);
+        Label("title", &root->transform(), {size.x - 80, 84}, {0, size.y / 2 - 90}, 64, title);
+    heading->resizeTextForBestFit = true;
+    heading->resizeTextMinSize = 36;
+    heading->resizeTextMaxSize = 64;
     heading->color = Color::white();
     heading->outline.enabled = true;
     heading->outline.color = Color{0.05f, 0.15f, 0.3f, 0.9f};
@@ -284,8 +288,19 @@ PopUIBase* BuildRateUs(Transform* canvas) {
         const std::string n = std::to_string(k + 1);
         engine::Button* star = Btn("star" + n, &root->transform(), {140, 140}, {(k - 2) * 160.0f, 80},
                                    Color{0.4f, 0.4f, 0.5f, 1}, "");
-        GameObject* filled = Panel("start" + n, star->transform(), {110, 110}, {}, kGold)->gameObject();
-        filled->GetComponent<engine::Image>()->raycastTarget = false;
+        engine::Image* filledImage = Panel("start" + n, star->transform(), {140, 140}, {}, kGold);
+        // The icons' empty and full stars in place of the plain squares, when the art exists.
+        if (const engine::Sprite* empty = ui_parts::Sprite("Icons", "star_empty")) {
+            engine::Image* frame = star->GetComponent<engine::Image>();
+            frame->sprite = empty;
+            frame->color = Color::white();
+        }
+        if (const engine::Sprite* full = ui_parts::Sprite("Icons", "star")) {
+            filledImage->sprite = full;
+            filledImage->color = Color::white();
+        }
+        GameObject* filled = filledImage->gameObject();
+        filledImage->raycastTarget = false;
         filled->SetActive(false);
         d->btnStars.push_back(star);
         d->starts.push_back(filled);
