@@ -19,8 +19,6 @@ namespace game {
 namespace {
 
 constexpr float kTimeEpsilon = 1e-5f;
-// How far below the water line the main screen sees when there is no camera to ask.
-constexpr float kIdleViewDepth = 16;
 
 template <class T> T* Instantiate(const std::string& name, engine::GameObject* parent) {
     engine::GameObject* made = engine::Templates::Instantiate(name, parent ? &parent->transform() : nullptr);
@@ -54,21 +52,6 @@ void BGFactory::Start() {
     coinTimers.reserve(64);
 }
 
-void BGFactory::Idle() {
-    // The main screen looks into the sea the next cast opens on: the backdrop hangs from the
-    // water line and the decorations reach the bottom of the view (the fish rows wait).
-    float lineDepth = 0;
-    try {
-        lineDepth = static_cast<float>(SkillData::Instance().GetDeep() + GameData::GameConfig().zeroLine);
-    } catch (const DataError&) {
-        return;
-    }
-    StretchBg(lineDepth);
-    const engine::Camera* cam = engine::Camera::main();
-    depthM = cam ? -cam->ScreenToWorldPoint({0, 0, 0}).y : kIdleViewDepth;
-    for (int i = 0; i < 2; ++i) StartFilling(layers[i]);
-}
-
 void BGFactory::OnDestroy() {
     if (systemAdded) gameObject()->scene().RemoveSystem(this);
     systemAdded = false;
@@ -82,20 +65,14 @@ void BGFactory::GoFishing() {
 void BGFactory::SpawnBg() {
     depthM = static_cast<float>(SkillData::Instance().GetDeep() + GameData::GameConfig().zeroLine);
     StretchBg(depthM);
-    for (Layer& layer : layers) StartFilling(layer);
-    SpawnFishMeters();
-}
-
-void BGFactory::StartFilling(Layer& layer) {
-    if (!layer.firstItem) return;
-    if (RowLayout* lay = layer.layout.get()) lay->SetEnabled(true);
-    // Rows already down (the main screen's) stay; the layer grows on from the last of them.
-    layer.reference = layer.firstItem;
-    for (const engine::Ref<engine::GameObject>& row : layer.active) {
-        if (row) layer.reference = row;
+    for (Layer& layer : layers) {
+        if (!layer.firstItem) continue;
+        if (RowLayout* lay = layer.layout.get()) lay->SetEnabled(true);
+        layer.reference = layer.firstItem;
+        layer.phase = 1;
+        StepLayer(layer);
     }
-    layer.phase = 1;
-    StepLayer(layer);
+    SpawnFishMeters();
 }
 
 void BGFactory::StretchBg(float m) {

@@ -21,7 +21,6 @@ namespace game {
 /// fills two decoration layers and a layer of background fish down to it (a row per frame),
 /// puts a depth label every 10 m, scrubs the sea animation by the hook's depth and pops up
 /// the value of every caught fish for a second. Rows and labels are reused cast after cast.
-/// Between casts the decorations reach the bottom of the main screen's view.
 class BGFactory : public GameStateControl, public engine::FrameSystem {
 public:
     /// One decoration layer: its first row, the rows shown this cast and the rows kept for reuse.
@@ -44,7 +43,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    void Idle() override;
+    void Idle() override {}
     void StartHook() override {}
     void GoFishing() override;
     void Bottom() override {}
@@ -104,7 +103,6 @@ private:
         int startFrame = 0;
     };
     void SpawnBg();
-    void StartFilling(Layer& layer);
     void StretchBg(float m);
     void StepLayer(Layer& layer);
     void SpawnFishMeters();

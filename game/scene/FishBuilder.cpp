@@ -3,6 +3,7 @@
 #include "game/data/DataError.h"
 #include "game/data/GameData.h"
 #include "game/data/MapData.h"
+#include "game/data/SkillData.h"
 #include "game/fish/BGFactory.h"
 #include "game/fish/BottleItem.h"
 #include "game/fish/CatchedFishes.h"
@@ -13,6 +14,8 @@
 #include "game/fish/FishMeter.h"
 #include "game/fish/HookCollider.h"
 #include "game/fish/RowLayout.h"
+#include "game/fish/SeaDresser.h"
+#include "game/fish/SeaPicture.h"
 #include "game/fish/TailWag.h"
 #include "game/fish/TriggerAnimator.h"
 
@@ -37,9 +40,14 @@ namespace {
 constexpr float kFishWidth = 1.6f; // placeholder body while the art is missing, metres
 constexpr float kFishHeight = 0.6f;
 constexpr float kHookReach = 0.6f;   // radius of the hook's trigger area
-constexpr float kRowSpacing = 8;     // height of one background row (the sea art's rows)
+constexpr float kArtHeight = 8;      // height of one drawing of a background layer
+constexpr float kFishRowHeight = kArtHeight;
+// The drawings alternate, so an even count keeps the pattern going from row to row.
+constexpr int kDrawingsPerDecorationRow = 4;
+constexpr float kDecorationRowHeight = kDrawingsPerDecorationRow * kArtHeight;
 constexpr float kRowWidth = 13.5f;   // the sea art's rows span the screen
 constexpr float kBackdropWidth = 30; // wide enough for the fish's turning band
+constexpr float kFirstBackdropDepth = 30; // when the tables cannot say how deep the line goes
 constexpr float kLabelX = -5.6f;     // depth labels along the left edge
 const engine::Color kFishColor{0.95f, 0.55f, 0.2f};
 const engine::Color kGoldColor{1.0f, 0.84f, 0.1f};
@@ -177,20 +185,34 @@ const engine::Sprite* SeaArt(const std::string& name) {
     return ArtOr(("Sea" + std::to_string(MapData::GetIndex())).c_str(), name, nullptr);
 }
 
+// A row of a layer. A background-fish row is one drawing of the layer; a decoration row holds
+// its two drawings in turn, four deep, so the first row alone already dresses the main screen's
+// view of the sea, down to the bottom of the screen.
 engine::GameObject* MakeRow(const char* name, const char* art, engine::Transform* parent, engine::Color color,
                             bool backgroundFish) {
     engine::GameObject* row = engine::GameObject::Create(name, parent);
-    engine::GameObject* picture = engine::GameObject::Create("Art", &row->transform());
-    // Neighbouring rows alternate between the two drawings of the layer.
-    const bool odd = parent && parent->childCount() % 2 == 0;
-    const engine::Sprite* sprite = SeaArt(std::string(art) + (odd ? "_b" : "_a"));
-    engine::SpriteRenderer* renderer = picture->AddComponent<engine::SpriteRenderer>(
-        sprite ? sprite : engine::Sprite::Placeholder(kRowWidth, kRowSpacing, color));
-    renderer->sortingLayer = engine::SortingLayers::Background;
-    renderer->sortingOrder = backgroundFish ? -1 : -2;
+    auto picture = [&](const std::string& pictureName, const char* half, float y) {
+        engine::GameObject* object = engine::GameObject::Create(pictureName, &row->transform());
+        object->transform().SetLocalPosition({0, y, 0});
+        const engine::Sprite* sprite = SeaArt(std::string(art) + half);
+        engine::SpriteRenderer* renderer = object->AddComponent<engine::SpriteRenderer>(
+            sprite ? sprite : engine::Sprite::Placeholder(kRowWidth, kArtHeight, color));
+        renderer->sortingLayer = engine::SortingLayers::Background;
+        renderer->sortingOrder = backgroundFish ? -1 : -2;
+        object->AddComponent<SeaPicture>(std::string(art) + half);
+        return object;
+    };
     if (backgroundFish) {
+        // Neighbouring rows alternate between the two drawings of the layer.
+        const bool odd = parent && parent->childCount() % 2 == 0;
+        engine::GameObject* art = picture("Art", odd ? "_b" : "_a", 0);
         CheckFish* check = row->AddComponent<CheckFish>();
-        check->ani = picture->AddComponent<TriggerAnimator>();
+        check->ani = art->AddComponent<TriggerAnimator>();
+    } else {
+        for (int i = 0; i < kDrawingsPerDecorationRow; ++i) {
+            const float top = kDecorationRowHeight / 2 - kArtHeight * static_cast<float>(i);
+            picture(i == 0 ? "Art" : "Art" + std::to_string(i + 1), i % 2 ? "_b" : "_a", top - kArtHeight / 2);
+        }
     }
     return row;
 }
@@ -205,16 +227,30 @@ constexpr const char* kLayer2Row = "BGLayer2Row";
 constexpr const char* kLayer3Row = "BGLayer3Row";
 constexpr const char* kFishRow = "BGFishRow";
 
-BGFactory::Layer& SetUpLayer(BGFactory& bg, int index, const char* name, const char* rowTemplate) {
+BGFactory::Layer& SetUpLayer(BGFactory& bg, int index, const char* name, const char* rowTemplate,
+                             float rowHeight) {
     engine::GameObject* holder = engine::GameObject::Create(name, bg.transform());
     BGFactory::Layer& layer = bg.layers[index];
     layer.layout = holder->AddComponent<RowLayout>();
-    layer.layout->spacing = kRowSpacing;
+    layer.layout->spacing = rowHeight;
     layer.layout->SetEnabled(false);
     layer.rowTemplate = rowTemplate;
     layer.firstItem = engine::Templates::Instantiate(rowTemplate, &holder->transform());
-    if (layer.firstItem) layer.firstItem->transform().SetLocalPosition({0, -kRowSpacing / 2, 0});
+    if (layer.firstItem) layer.firstItem->transform().SetLocalPosition({0, -rowHeight / 2, 0});
     return layer;
+}
+
+// Before the first cast stretches it, the backdrop already hangs from the water line to the
+// depth of the line, as the cast will hang it: the main screen shows the sea the cast opens on.
+void HangBackdrop(engine::Transform& backdrop, const engine::Sprite& art) {
+    float depth = kFirstBackdropDepth;
+    try {
+        depth = static_cast<float>(SkillData::Instance().GetDeep() + GameData::GameConfig().zeroLine);
+    } catch (const DataError&) {
+        // The start-up table check reports it.
+    }
+    backdrop.SetLocalScale({kBackdropWidth / art.size().x, depth / art.size().y, 1});
+    backdrop.SetPosition({0, -depth / 2, 0});
 }
 
 void BuildBackground(engine::Scene& scene) {
@@ -225,14 +261,28 @@ void BuildBackground(engine::Scene& scene) {
     const engine::Sprite* seaArt = SeaArt("bg");
     engine::SpriteRenderer* sea = backdrop->AddComponent<engine::SpriteRenderer>(
         seaArt ? seaArt : engine::Sprite::Placeholder(kBackdropWidth, 10, {0.1f, 0.45f, 0.75f}));
-    if (seaArt) backdrop->transform().SetLocalScale({kBackdropWidth / seaArt->size().x, 1, 1});
+    if (seaArt) HangBackdrop(backdrop->transform(), *seaArt);
     sea->sortingLayer = engine::SortingLayers::Background;
     sea->sortingOrder = -10;
+    backdrop->AddComponent<SeaPicture>("bg");
     bg->bg = sea;
 
-    SetUpLayer(*bg, 0, "Layer2", kLayer2Row);
-    SetUpLayer(*bg, 1, "Layer3", kLayer3Row);
-    SetUpLayer(*bg, 2, "BgFishes", kFishRow);
+    SeaDresser* dresser = root->AddComponent<SeaDresser>();
+    dresser->backdrop = sea;
+    if (const engine::Sprite* deepArt = SeaArt("deep")) {
+        engine::GameObject* deep = engine::GameObject::Create("DeepWater", &root->transform());
+        deep->transform().SetLocalScale(
+            {kBackdropWidth / deepArt->size().x, dresser->deepHeight / deepArt->size().y, 1});
+        engine::SpriteRenderer* fill = deep->AddComponent<engine::SpriteRenderer>(deepArt);
+        fill->sortingLayer = engine::SortingLayers::Background;
+        fill->sortingOrder = -10;
+        deep->AddComponent<SeaPicture>("deep");
+        dresser->deep = fill;
+    }
+
+    SetUpLayer(*bg, 0, "Layer2", kLayer2Row, kDecorationRowHeight);
+    SetUpLayer(*bg, 1, "Layer3", kLayer3Row, kDecorationRowHeight);
+    SetUpLayer(*bg, 2, "BgFishes", kFishRow, kFishRowHeight);
 
     engine::GameObject* meters = engine::GameObject::Create("FishMeterContent", &root->transform());
     meters->transform().SetLocalPosition({kLabelX, 0, 0});

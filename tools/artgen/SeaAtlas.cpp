@@ -53,6 +53,9 @@ AtlasContent BuildSeaAtlas(const ArtInputs& in, int map) {
     AtlasContent atlas{"Sea" + std::to_string(map), kSeaPixelsPerUnit, {}};
     auto& s = atlas.sprites;
     s.push_back(Gradient("bg", sea.at("gradient")));
+    // The gradient's deepest colour, for the water below the end of the line.
+    const nlohmann::json& stops = sea.at("gradient");
+    s.push_back(Gradient("deep", nlohmann::json::array({stops.back(), stops.back()})));
     s.push_back(Gradient("sky", sea.at("sky")));
     for (int layer : {2, 3}) {
         for (int v = 0; v < 2; ++v) {

@@ -1,12 +1,15 @@
 #include "FishFixture.h"
 
+#include "game/data/MapData.h"
 #include "game/data/SkillData.h"
 #include "game/fish/BGFactory.h"
 #include "game/fish/CheckFish.h"
 #include "game/fish/FishMeter.h"
+#include "game/fish/SeaDresser.h"
+#include "game/fish/SeaPicture.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Atlases.h"
 
 #include <string>
 #include <vector>
@@ -84,42 +87,26 @@ TEST_F(BackgroundTest, RowsGrowOnePerFrameToTheLineEndAndAreReusedNextCast) {
     SkillData::Instance().SetDeeplevel(8);
     const float deepest =
         -static_cast<float>(SkillData::Instance().GetDeep() + GameData::GameConfig().zeroLine);
-    // Between casts the decorations already reach the bottom of the main screen's view; the
-    // background fish wait for the cast.
-    const float viewBottom = engine::Camera::main()->ScreenToWorldPoint({0, 0, 0}).y;
-    const size_t idleRows = bg().layers[0].active.size();
-    ASSERT_GT(idleRows, 0u);
-    EXPECT_LE(bg().layers[0].active.back()->transform().position().y, viewBottom);
-    EXPECT_TRUE(bg().layers[2].active.empty());
-
     control().StartHook();
     control().GoFishing();
-    EXPECT_EQ(bg().layers[0].active.size(), idleRows + 1);
-    EXPECT_EQ(bg().layers[2].active.size(), 1u);
+    const size_t atOnce = bg().layers[0].active.size();
+    EXPECT_EQ(atOnce, 1u);
     harness.Step(1);
-    EXPECT_EQ(bg().layers[2].active.size(), 2u);
+    EXPECT_EQ(bg().layers[0].active.size(), atOnce + 1);
     harness.StepSeconds(1);
     for (int layer = 0; layer < 3; ++layer) {
         const auto& rows = bg().layers[layer].active;
         ASSERT_FALSE(rows.empty());
         EXPECT_LE(rows.back()->transform().position().y, deepest) << layer;
-        // Each row lies below the one before: the cast went on from the main screen's rows.
-        for (size_t i = 1; i < rows.size(); ++i) {
-            EXPECT_LT(rows[i]->transform().position().y, rows[i - 1]->transform().position().y) << layer;
-        }
         if (rows.size() > 1) {
             EXPECT_GT(rows[rows.size() - 2]->transform().position().y, deepest) << layer;
         }
         EXPECT_FALSE(bg().layers[layer].layout->enabled());
     }
     const int made[3] = {RowObjects(0), RowObjects(1), RowObjects(2)};
-    // Back on the main screen only the decorations of its view stay out; the rest wait for reuse.
     EndRound();
-    harness.Step(3);
-    EXPECT_EQ(bg().layers[0].active.size(), idleRows);
-    EXPECT_FALSE(bg().layers[1].active.empty());
-    EXPECT_TRUE(bg().layers[2].active.empty());
     for (int layer = 0; layer < 3; ++layer) {
+        EXPECT_TRUE(bg().layers[layer].active.empty());
         for (const auto& row : bg().layers[layer].inactive) EXPECT_FALSE(row->activeSelf());
     }
     EXPECT_TRUE(bg().fishMeters.empty());
@@ -166,6 +153,33 @@ TEST_F(BackgroundTest, BackgroundFishLoopTheirAnimationWhileOnScreen) {
     fish->allowCheck = false;
     EXPECT_FALSE(fish->CheckStep());
     EXPECT_FALSE(fish->ani->enabled());
+}
+
+TEST_F(BackgroundTest, SailingToAnotherSeaRedressesTheWaterAndDeepWaterLiesUnderTheBackdrop) {
+    Cast();
+    EndRound(); // rows now wait in the reuse stacks as well
+    const SeaDresser* dresser = bg().gameObject()->GetComponent<SeaDresser>();
+    ASSERT_NE(dresser, nullptr);
+    EXPECT_EQ(dresser->shownMap(), 0);
+
+    MapData::SetIndex(1);
+    harness.Step(1);
+    std::vector<SeaPicture*> pictures;
+    bg().gameObject()->GetComponentsInChildren<SeaPicture>(pictures, true);
+    ASSERT_GT(pictures.size(), 6u);
+    for (SeaPicture* picture : pictures) {
+        const engine::SpriteRenderer* renderer = picture->gameObject()->GetComponent<engine::SpriteRenderer>();
+        EXPECT_EQ(renderer->sprite, engine::Atlases::GetSprite("Atlases/Sea1", picture->art)) << picture->art;
+    }
+
+    // The deep water starts where the stretched backdrop ends, cast after cast.
+    Cast();
+    harness.Step(1);
+    const float backdropBottom = bg().bg->bounds().min().y;
+    EXPECT_NEAR(dresser->deep->bounds().max().y, backdropBottom, 1e-3f);
+    EXPECT_NEAR(backdropBottom, -static_cast<float>(SkillData::Instance().GetDeep() + GameData::GameConfig().zeroLine),
+                1e-3f);
+    MapData::SetIndex(0);
 }
 
 } // namespace
