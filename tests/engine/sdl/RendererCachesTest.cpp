@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -18,7 +19,9 @@ using Path = SdlRenderer::QuadPath;
 
 TextureId SolidTexture(const std::string& name, Uint8 r, Uint8 g, Uint8 b) {
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("tidewick-sdl-" + name + ".png")).string();
+        (std::filesystem::temp_directory_path() /
+         ("tidewick-sdl-" + name + "-" + std::to_string(getpid()) + ".png"))
+            .string();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
     IMG_SavePNG(s, path.c_str());

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -33,7 +34,9 @@ std::string Describe(const Color& c) {
 TextureId QuarterTexture() {
     static TextureId id = [] {
         const std::string path =
-            (std::filesystem::temp_directory_path() / "tidewick-sdl-quarters.png").string();
+            (std::filesystem::temp_directory_path() /
+             ("tidewick-sdl-quarters-" + std::to_string(getpid()) + ".png"))
+                .string();
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
         const SDL_Rect q[4] = {{0, 0, 8, 8}, {8, 0, 8, 8}, {0, 8, 8, 8}, {8, 8, 8, 8}};
         const Uint32 c[4] = {SDL_MapRGBA(s->format, 255, 0, 0, 255), SDL_MapRGBA(s->format, 0, 255, 0, 255),
@@ -285,7 +288,10 @@ TEST_F(SurfaceDrawerTest, SwitchedOffDrawingLeavesTheSurface) {
 TEST_F(SurfaceDrawerTest, PngHoldsTheFrame) {
     list.clearColor = Color::red();
     surface.Submit(list);
-    const std::string path = (std::filesystem::temp_directory_path() / "tidewick-sdl-frame.png").string();
+    // One file per process: ctest runs the tests side by side.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tidewick-sdl-frame-" + std::to_string(getpid()) + ".png"))
+            .string();
     std::string error;
     ASSERT_TRUE(surface.SavePng(path, error)) << error;
     SDL_Surface* back = IMG_Load(path.c_str());

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace sfxgen {
 namespace {
 
@@ -49,7 +51,8 @@ TEST(WavWriter, HeaderDescribesSixteenBitPcm) {
 
 TEST(WavWriter, FileReadsBackSampleForSample) {
     const AudioBuffer original = Stereo();
-    const std::string path = (std::filesystem::temp_directory_path() / "sfxgen_roundtrip.wav").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("sfxgen_roundtrip_" + std::to_string(getpid()) + ".wav")).string();
     ASSERT_TRUE(WavWriter::Write(original, path));
     WavFormat format;
     std::string error;
