@@ -62,6 +62,7 @@ constexpr float kSumInterval = 1.0f;    // seconds from the last row to the payo
 constexpr float kOpenTime = 0.2f;       // the dialogs' opening motion, seconds
 constexpr float kEffectTime = 0.6f;     // a row's coin burst, seconds
 constexpr int kStars = 5;
+constexpr float kTitleBandMiddle = 70;   // below a dialog's top edge: the middle of its title band
 const char* const kStoreUrl = "https://play.google.com/store/apps/details?id=com.tidewick.fishing";
 // The gift cards of the wallet: each card button shows the picture of that name, and the
 // card page looks the name up in "giftcardinfo".
@@ -142,10 +143,10 @@ GameObject* DialogRoot(Transform* canvas, const std::string& name, Vector2 size,
     Dress(Panel("panel", &root->transform(), size, {}, kPanel), ui_parts::Sprite("UI", "panel_header"));
     // One line on the header band: a long title is set smaller rather than wrapped over the panel.
     engine::Text* heading =
-        Label("title", &root->transform(), {size.x - 80, 84}, {0, size.y / 2 - 90}, 64, title);
+        Label("title", &root->transform(), {size.x - 220, 84}, {0, size.y / 2 - kTitleBandMiddle}, 56, title);
     heading->resizeTextForBestFit = true;
-    heading->resizeTextMinSize = 36;
-    heading->resizeTextMaxSize = 64;
+    heading->resizeTextMinSize = 32;
+    heading->resizeTextMaxSize = 56;
     heading->color = Color::white();
     heading->outline.enabled = true;
     heading->outline.color = Color{0.05f, 0.15f, 0.3f, 0.9f};

@@ -51,7 +51,8 @@ constexpr std::array<float, 4> kLeftColumn = {300, 520, 760, 1010};
 constexpr std::array<float, 5> kRightColumn = {300, 520, 740, 960, 1160};
 constexpr float kCaptionGap = 100; // from a menu button's centre to its caption's centre
 constexpr int kCaptionSize = 36;   // the smallest text of the game
-constexpr int kDialogTitleSize = 64;
+constexpr int kDialogTitleSize = 56;
+constexpr float kTitleBandMiddle = 70; // below a dialog's top edge: the middle of its title band
 constexpr int kBodySize = 44;
 constexpr float kOpenTime = 0.2f;
 constexpr float kSkyHeight = 30; // metres of sky above the water line
@@ -148,8 +149,8 @@ GameObject* DialogFrame(Transform* parent, const char* name, Vector2 size, const
                 Sprite("UI", "panel_header") ? Color::white() : Color{0.11f, 0.25f, 0.42f, 1});
     frame->type = engine::Image::Type::Sliced;
     frame->raycastTarget = true;
-    Caption("title", &root->transform(), kCentre, {size.x - 240, 110}, {0, size.y / 2 - 80}, kDialogTitleSize,
-            title);
+    Caption("title", &root->transform(), kCentre, {size.x - 240, 84}, {0, size.y / 2 - kTitleBandMiddle},
+            kDialogTitleSize, title);
     engine::Button* closs = PressButton("closs", &root->transform(), kCentre, {130, 130},
                                         {size.x / 2 - 50, size.y / 2 - 50}, Sprite("UI", "btn_round_red"));
     closs->GetComponent<engine::Image>()->type = engine::Image::Type::Simple;

@@ -194,13 +194,13 @@ void AddFightAndExtras(std::vector<Sprite>& s) {
         "panel_header", 200, 240,
         [](Pen& pen, double w, double h) {
             PaintPanel(pen, w, h, Color::Hex("#3d8fe0"), Color::Hex("#fff3d8"), 40, 18);
-            // A coloured title band across the top of the interior.
-            pen.RoundedRect(22, 22, w - 44, 56, 22);
-            pen.FillLinear(Color::Hex("#62bcff"), Color::Hex("#2a72e0"), {0, 22}, {0, 78});
+            // A coloured title band across the top of the interior, tall enough for the title.
+            pen.RoundedRect(22, 22, w - 44, 96, 26);
+            pen.FillLinear(Color::Hex("#62bcff"), Color::Hex("#2a72e0"), {0, 22}, {0, 118});
             pen.Stroke(Color::Hex("#1f5ab8"), 3);
             pen.Done();
         },
-        kUiOutline, Border{60, 60, 96, 66}));
+        kUiOutline, Border{60, 60, 136, 66}));
     for (bool self : {false, true}) {
         s.push_back(RenderPixels(
             self ? "list_row_self" : "list_row", 200, 96,
