@@ -251,7 +251,17 @@ Map* BuildMapDialog(Transform* canvas, MapManager* maps) {
                                ->gameObject()
                                ->transform();
         card->gameObject()->GetComponent<engine::Image>()->type = engine::Image::Type::Sliced;
-        Picture("preview", card, {0, 0.5f}, {200, 200}, {120, 0}, Sprite("Sea" + n, "bg"));
+        // A window on the sea: its water, a far and a near row of its shores, a school.
+        engine::Transform* preview =
+            Picture("preview", card, {0, 0.5f}, {200, 200}, {120, 0}, Sprite("Sea" + n, "bg"))->transform();
+        const struct {
+            const char* art;
+            Vector2 size, position;
+        } window[] = {{"layer2_a", {200, 200}, {}}, {"layer3_a", {200, 200}, {}}, {"bgfish_0", {110, 55}, {0, -10}}};
+        for (const auto& piece : window) {
+            if (const engine::Sprite* art = Sprite("Sea" + n, piece.art))
+                Picture(piece.art, preview, kCentre, piece.size, piece.position, art);
+        }
         Ink("name", card, kCentre, {420, 70}, {70, 40}, kBodySize, kMapNames[static_cast<std::size_t>(i)]);
         GameObject* tip = Picture("tip", card, kCentre, {820, 240}, {}, Sprite("UI", "card_locked"),
                                   Sprite("UI", "card_locked") ? Color::white() : kLockedTint)
@@ -260,8 +270,8 @@ Map* BuildMapDialog(Transform* canvas, MapManager* maps) {
         Ink("lockedName", &tip->transform(), kCentre, {420, 70}, {70, 40}, kBodySize,
             kMapNames[static_cast<std::size_t>(i)])
             ->color = kFaded;
-        Caption("hint", &tip->transform(), kCentre, {520, 60}, {70, -40}, kCaptionSize,
-                "Reach the bottom to unlock");
+        // Dark on the light locked card.
+        Ink("hint", &tip->transform(), kCentre, {520, 60}, {70, -40}, kCaptionSize, "Reach the bottom to unlock");
         GameObject* unlock =
             Picture("unlock", card, {1, 0.5f}, {80, 80}, {-70, 60}, Sprite("Icons", "check"))->gameObject();
         unlock->SetActive(false);
