@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/render/Rect.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -34,6 +37,17 @@ struct UiMatrix {
         r.tx = -(r.m00 * tx + r.m01 * ty);
         r.ty = -(r.m10 * tx + r.m11 * ty);
         return r;
+    }
+    /// The upright box around the rectangle `r` once mapped (as a RectMask2D clips).
+    constexpr Rect Bounds(const Rect& r) const {
+        const Vector2 c[4] = {Apply({r.x, r.y}), Apply({r.x, r.yMax()}), Apply({r.xMax(), r.yMax()}),
+                              Apply({r.xMax(), r.y})};
+        Vector2 lo = c[0], hi = c[0];
+        for (const Vector2& p : c) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return Rect::MinMax(lo, hi);
     }
     /// True when the map only scales and translates (no rotation or shear), so rectangles stay upright.
     constexpr bool IsAxisAligned() const { return m01 == 0 && m10 == 0; }

@@ -21,17 +21,6 @@
 namespace engine {
 
 namespace {
-Rect ScreenBox(const UiMatrix& m, const Rect& r) {
-    Vector2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
-                    m.Apply({r.xMax(), r.y})};
-    Vector2 lo = c[0], hi = c[0];
-    for (const Vector2& p : c) {
-        lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y)};
-        hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y)};
-    }
-    return Rect::MinMax(lo, hi);
-}
-
 TextAlignment HorizontalOf(TextAnchor a) {
     float x = AnchorFraction(a).x;
     return x < 0.25f ? TextAlignment::Left : x > 0.75f ? TextAlignment::Right : TextAlignment::Center;
@@ -65,7 +54,7 @@ void UiOverlay::DrawNode(RectTransform* rt, const UiMatrix& m, const Rect& r, fl
     if (alpha <= 0) return;
     if (Graphic* g = rt->graphic(); g && g->isActiveAndEnabled()) {
         if (Text* t = g->asText()) {
-            Rect box = ScreenBox(m, r);
+            Rect box = m.Bounds(r);
             if (!clip.active || clip.rect.Overlaps(box)) {
                 ApplyClip(clip, list);
                 DrawText(*t, m, r, alpha, list);
@@ -75,7 +64,7 @@ void UiOverlay::DrawNode(RectTransform* rt, const UiMatrix& m, const Rect& r, fl
         }
     }
     if (RectMask2D* mask = rt->mask(); mask && mask->isActiveAndEnabled()) {
-        Rect box = ScreenBox(m, r);
+        Rect box = m.Bounds(r);
         clip.rect = clip.active ? RectMath::Intersect(clip.rect, box) : box;
         clip.active = true;
         if (clip.rect.width <= 0 || clip.rect.height <= 0) return;
@@ -157,7 +146,7 @@ void UiOverlay::DrawText(Text& t, const UiMatrix& m, const Rect& r, float alpha,
     }
     for (const Text::Line& line : lines) {
         if (line.length == 0) continue;
-        Rect screenBox = ScreenBox(m, {r.x, line.position.y, r.width, box});
+        Rect screenBox = m.Bounds({r.x, line.position.y, r.width, box});
         if (!screen_.Overlaps(screenBox)) continue;
         std::string_view s = t.LineText(line);
         if (t.shadow.enabled) {

@@ -9,23 +9,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
-#include <cmath>
-
 namespace engine {
-
-namespace {
-// The screen box around a rectangle mapped by `m` (as a RectMask2D clips).
-Rect ScreenBox(const UiMatrix& m, const Rect& r) {
-    Vector2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
-                    m.Apply({r.xMax(), r.y})};
-    Vector2 lo = c[0], hi = c[0];
-    for (const Vector2& p : c) {
-        lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y)};
-        hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y)};
-    }
-    return Rect::MinMax(lo, hi);
-}
-} // namespace
 
 void UiRaycaster::LayoutScene(const Scene& scene) {
     Canvas::TakeWorldToScreenFromMainCamera();
@@ -53,7 +37,7 @@ Graphic* UiRaycaster::RaycastNode(RectTransform* rt, const UiMatrix& m, const Re
     if (CanvasGroup* g = rt->canvasGroup(); g && g->isActiveAndEnabled() && !g->blocksRaycasts)
         return nullptr;
     if (RectMask2D* mask = rt->mask();
-        mask && mask->isActiveAndEnabled() && !ScreenBox(m, r).Contains(screen)) {
+        mask && mask->isActiveAndEnabled() && !m.Bounds(r).Contains(screen)) {
         return nullptr;
     }
     const auto& kids = go->children();

@@ -61,6 +61,8 @@ public:
     void SpawnFishCoin(engine::Vector3 pos, int64_t price);
 
     void RunPhase(engine::Scene& scene, engine::FramePhase phase) override;
+    /// Hangs the backdrop from the origin down to `m` metres below it (the cast's deepest point).
+    void StretchBg(float m);
 
     /// The sea backdrop, stretched vertically per cast.
     engine::Ref<engine::SpriteRenderer> bg;
@@ -103,7 +105,6 @@ private:
         int startFrame = 0;
     };
     void SpawnBg();
-    void StretchBg(float m);
     void StepLayer(Layer& layer);
     void SpawnFishMeters();
     engine::GameObject* TakeRow(Layer& layer);

@@ -240,17 +240,14 @@ BGFactory::Layer& SetUpLayer(BGFactory& bg, int index, const char* name, const c
     return layer;
 }
 
-// Before the first cast stretches it, the backdrop already hangs from the water line to the
-// depth of the line, as the cast will hang it: the main screen shows the sea the cast opens on.
-void HangBackdrop(engine::Transform& backdrop, const engine::Sprite& art) {
-    float depth = kFirstBackdropDepth;
+// The depth of the line, from the water line: before the first cast the backdrop already
+// hangs that deep, as the cast will hang it, so the main screen shows the sea the cast opens on.
+float FirstBackdropDepth() {
     try {
-        depth = static_cast<float>(SkillData::Instance().GetDeep() + GameData::GameConfig().zeroLine);
+        return static_cast<float>(SkillData::Instance().GetDeep() + GameData::GameConfig().zeroLine);
     } catch (const DataError&) {
-        // The start-up table check reports it.
+        return kFirstBackdropDepth; // the start-up table check reports it
     }
-    backdrop.SetLocalScale({kBackdropWidth / art.size().x, depth / art.size().y, 1});
-    backdrop.SetPosition({0, -depth / 2, 0});
 }
 
 void BuildBackground(engine::Scene& scene) {
@@ -261,11 +258,12 @@ void BuildBackground(engine::Scene& scene) {
     const engine::Sprite* seaArt = SeaArt("bg");
     engine::SpriteRenderer* sea = backdrop->AddComponent<engine::SpriteRenderer>(
         seaArt ? seaArt : engine::Sprite::Placeholder(kBackdropWidth, 10, {0.1f, 0.45f, 0.75f}));
-    if (seaArt) HangBackdrop(backdrop->transform(), *seaArt);
+    if (seaArt) backdrop->transform().SetLocalScale({kBackdropWidth / seaArt->size().x, 1, 1});
     sea->sortingLayer = engine::SortingLayers::Background;
     sea->sortingOrder = -10;
     backdrop->AddComponent<SeaPicture>("bg");
     bg->bg = sea;
+    if (seaArt) bg->StretchBg(FirstBackdropDepth());
 
     SeaDresser* dresser = root->AddComponent<SeaDresser>();
     dresser->backdrop = sea;
