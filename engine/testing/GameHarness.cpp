@@ -25,6 +25,7 @@ GameHarness::GameHarness(Options options) : options_(options), clock_(options.cl
     Clock::Install(&clock_);
     Renderer::Install(&renderer_);
     AudioDevice::Install(&audio_);
+    UrlOpener::Install(&pages_);
     Random::Seed(options_.seed);
     Screen::width = options_.screenWidth;
     Screen::height = options_.screenHeight;
@@ -40,6 +41,7 @@ GameHarness::~GameHarness() {
     Clock::Install(nullptr);
     Renderer::Install(nullptr);
     AudioDevice::Install(nullptr);
+    UrlOpener::Install(nullptr);
     Screen::Reset();
     Log::Unsubscribe(logSubscription_);
     Log::SetEcho(true);

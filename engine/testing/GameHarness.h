@@ -2,6 +2,7 @@
 
 #include "engine/backend/headless/HeadlessAudioDevice.h"
 #include "engine/backend/headless/RecordingRenderer.h"
+#include "engine/backend/headless/RecordingUrlOpener.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Vector2.h"
 #include "engine/platform/DateTime.h"
@@ -75,6 +76,8 @@ public:
     /// The draw list of the last frame.
     RecordingRenderer& renderer() { return renderer_; }
     HeadlessAudioDevice& audio() { return audio_; }
+    /// The addresses the game asked the system to open.
+    RecordingUrlOpener& pages() { return pages_; }
     const Options& options() const { return options_; }
     /// Every log line since the harness started (or ClearLog).
     const std::vector<std::string>& logLines() const { return logLines_; }
@@ -91,6 +94,7 @@ private:
     ManualClock clock_;
     RecordingRenderer renderer_;
     HeadlessAudioDevice audio_;
+    RecordingUrlOpener pages_;
     RenderWorld world_;
     UiOverlay ui_;
     bool drawing_ = false;

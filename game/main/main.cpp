@@ -3,6 +3,7 @@
 #include "game/core/GameState.h"
 #include "game/core/MainControl.h"
 
+#include "engine/backend/headless/RecordingUrlOpener.h"
 #include "engine/core/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderWorld.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlImageDecoder.h"
+#include "engine/backend/sdl/SdlUrlOpener.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #endif
@@ -184,6 +186,14 @@ int main(int argc, char** argv) {
     engine::SdlImageDecoder imageDecoder;
     engine::ImageDecoder::Install(&imageDecoder);
 #endif
+    // Pages (store, social, policies) open in the system's browser from a window; a run
+    // without one only logs and remembers the address.
+    engine::RecordingUrlOpener headlessPages;
+    engine::UrlOpener::Install(&headlessPages);
+#if TIDEWICK_HAS_SDL
+    engine::SdlUrlOpener browser;
+    if (window) engine::UrlOpener::Install(&browser);
+#endif
 
     game::GameApp app;
     if (!app.Start(*options, error)) {
@@ -207,6 +217,7 @@ int main(int argc, char** argv) {
 #endif
     drawing.Detach();
     app.Stop();
+    engine::UrlOpener::Install(nullptr);
 #if TIDEWICK_HAS_SDL
     engine::ImageDecoder::Install(nullptr);
 #endif

@@ -22,6 +22,7 @@
 #include "game/ui/dialogs/rewardCash.h"
 #include "game/ui/dialogs/rewardCoin.h"
 #include "game/ui/dialogs/rewardCoinData.h"
+#include "game/ui/screens/PageAddresses.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
@@ -63,7 +64,6 @@ constexpr float kOpenTime = 0.2f;       // the dialogs' opening motion, seconds
 constexpr float kEffectTime = 0.6f;     // a row's coin burst, seconds
 constexpr int kStars = 5;
 constexpr float kTitleBandMiddle = 70;   // below a dialog's top edge: the middle of its title band
-const char* const kStoreUrl = "https://play.google.com/store/apps/details?id=com.tidewick.fishing";
 // The gift cards of the wallet: each card button shows the picture of that name, and the
 // card page looks the name up in "giftcardinfo".
 const std::array<const char*, 4> kGiftCards = {"card_coffee", "card_books", "card_games", "card_travel"};
@@ -319,7 +319,7 @@ PopUIBase* BuildRateUs(Transform* canvas) {
     d->guideHand = hand;
     d->btnSubmit = Btn("btnSubmit", &root->transform(), {420, 130}, {0, -230}, kPlain, "Submit");
     d->btnClose = Btn("btnClose", &root->transform(), {110, 110}, {400, 350}, kClose, "X");
-    d->storeUrl = kStoreUrl;
+    d->storeUrl = page_addresses::kStore;
     return d;
 }
 

@@ -10,6 +10,7 @@
 #include "game/ui/screens/Map.h"
 #include "game/ui/screens/MapManager.h"
 #include "game/ui/screens/MapParam.h"
+#include "game/ui/screens/PageAddresses.h"
 #include "game/ui/screens/Setting.h"
 #include "game/ui/screens/UIManager.h"
 
@@ -60,10 +61,6 @@ constexpr float kSeaTop = 40;    // metres of the map's sea shown below the wate
 constexpr float kBackdropWidth = 30;
 constexpr int kMaps = MapData::max + 1;
 const char* const kVersion = "Version 1.0.0";
-const char* const kStoreUrl = "https://play.google.com/store/apps/details?id=com.tidewick.fishing";
-const char* const kSocialUrl = "https://www.facebook.com/tidewickgame";
-const char* const kPolicyUrl = "https://tidewick.example.com/privacy";
-const char* const kTermsUrl = "https://tidewick.example.com/terms";
 const std::array<const char*, kMaps> kMapNames = {"Sunny Shallows", "Coral Reef", "Twilight Deep", "Abyss"};
 const Color kCaption{1, 1, 1, 1};
 const Color kShadow{0.02f, 0.1f, 0.2f, 0.85f};
@@ -222,10 +219,10 @@ void BuildSetting(Transform* dialogs) {
     links->FB = LinkButton("FB", at, {190, 110}, "social", "Follow");
     links->PP = LinkButton("PP", at, {-190, -40}, "policy", "Privacy");
     links->TOS = LinkButton("TOS", at, {190, -40}, "info", "Terms");
-    links->storeUrl = kStoreUrl;
-    links->FBUrl = kSocialUrl;
-    links->PPUrl = kPolicyUrl;
-    links->TOSURl = kTermsUrl;
+    links->storeUrl = page_addresses::kStore;
+    links->FBUrl = page_addresses::kSocial;
+    links->PPUrl = page_addresses::kPrivacy;
+    links->TOSURl = page_addresses::kTerms;
     links->VersionTxt = Ink("VersionTxt", at, kCentre, {600, 50}, {0, -170}, kCaptionSize, kVersion);
 
     root->SetActive(false);

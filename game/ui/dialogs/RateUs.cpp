@@ -3,7 +3,7 @@
 #include "game/data/GuideData.h"
 #include "game/data/PlayerData.h"
 
-#include "engine/platform/HostBridge.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -41,8 +41,7 @@ void RateUs::Choose(int stars) {
 
 void RateUs::Submit() {
     if (selectStartCount == static_cast<int>(btnStars.size())) {
-        // The platform opens addresses through the host.
-        if (engine::HostBridge* host = engine::HostBridge::Current()) host->Call("openURL", {storeUrl});
+        engine::OpenURL(storeUrl);
         PlayerData::IsRated(true);
     }
     HiddenUI();

@@ -1,7 +1,6 @@
 #include "game/ui/screens/About.h"
 
-#include "engine/log/Log.h"
-#include "engine/platform/HostBridge.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -18,13 +17,6 @@ void About::openFB() { Open(FBUrl); }
 void About::openPP() { Open(PPUrl); }
 void About::openTOS() { Open(TOSURl); }
 
-void About::Open(const std::string& address) {
-    // Only our own configured pages are opened, and only web addresses.
-    if (address.rfind("https://", 0) != 0) {
-        engine::Log::Error("About: refusing to open \"" + address + "\"");
-        return;
-    }
-    if (engine::HostBridge* host = engine::HostBridge::Current()) host->Call("openURL", {address});
-}
+void About::Open(const std::string& address) { engine::OpenURL(address); }
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace settletest {
@@ -272,7 +273,7 @@ TEST_F(RateUsTest, LowScoreIsDroppedAndTheChainGoesOn) {
     EXPECT_FALSE(IsShown("RateUs/star4/start4"));
     ASSERT_TRUE(Click("RateUs/btnSubmit"));
     harness.StepSeconds(1);
-    EXPECT_EQ(harness.host().CountCalls("openURL"), 0);
+    EXPECT_TRUE(harness.pages().opened().empty());
     EXPECT_FALSE(game::PlayerData::IsRated());
     EXPECT_EQ(continued, 1);
 
@@ -289,7 +290,8 @@ TEST_F(RateUsTest, FullScoreOpensTheStoreEvenFromClose) {
     ASSERT_TRUE(Click("RateUs/star5"));
     ASSERT_TRUE(Click("RateUs/btnClose"));
     harness.StepSeconds(1);
-    EXPECT_EQ(harness.host().CountCalls("openURL"), 1);
+    EXPECT_EQ(harness.pages().opened(),
+              std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.tidewick.fishing"});
     EXPECT_TRUE(game::PlayerData::IsRated());
     EXPECT_EQ(continued, 1);
 }

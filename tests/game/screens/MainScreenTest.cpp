@@ -139,6 +139,20 @@ TEST_F(MainScreen, SwitchesAreLockedWhileTheSettingsClose) {
     EXPECT_FALSE(Active("Setting"));
 }
 
+TEST_F(MainScreen, TheAboutLinksOpenTheirPagesInTheSystemBrowser) {
+    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "setting"));
+    h.StepSeconds(0.3f);
+    for (const char* link : {"Setting/About/GP", "Setting/About/FB", "Setting/About/PP", "Setting/About/TOS"})
+        ASSERT_TRUE(engine::UiTest::Click(h.scene(), link)) << link;
+    EXPECT_EQ(h.pages().opened(),
+              (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.tidewick.fishing",
+                                        "https://www.facebook.com/tidewickgame",
+                                        "https://tidewick.example.com/privacy",
+                                        "https://tidewick.example.com/terms"}));
+    // The host is not asked to open anything.
+    EXPECT_EQ(h.host().CountCalls("openURL"), 0);
+}
+
 TEST_F(MainScreen, AFreshInstallPlaysMapZeroWithOnlyItChoosable) {
     EXPECT_EQ(MapData::GetIndex(), 0);
     EXPECT_TRUE(Shown(maps().BGList[0]));
