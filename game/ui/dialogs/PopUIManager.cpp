@@ -40,9 +40,30 @@ PopUIBase* PopUIManager::Lookup(PopUIEnum id) const {
 }
 
 void PopUIManager::ShowUI(PopUIEnum id) {
+    // Without a dialog to close, a dimmed layer would block the screen for good.
+    PopUIBase* dialog = Lookup(id);
+    if (!dialog) return;
     if (engine::GameObject* layer = self.get()) layer->SetActive(true);
     PopUISound(id);
-    if (PopUIBase* dialog = Lookup(id)) dialog->ShowUI();
+    dialog->ShowUI();
+}
+
+bool PopUIManager::AnyDialogShown() const {
+    for (const auto& [id, dialog] : popUIDic) {
+        const PopUIBase* d = dialog.get();
+        const engine::GameObject* root = d ? d->self.get() : nullptr;
+        if (root && root->activeInHierarchy()) return true;
+    }
+    return false;
+}
+
+void PopUIManager::LateUpdate() {
+    engine::GameObject* layer = self.get();
+    if (!layer || !layer->activeSelf() || AnyDialogShown()) return;
+    // A dialog went away without its ordinary close (handed over in place, hidden by hand):
+    // nothing is left to close the layer, so it goes now rather than block every tap.
+    layer->SetActive(false);
+    engine::Log::Warning("PopUIManager: the dialog layer was up with no dialog; switched it off");
 }
 
 void PopUIManager::HiddenUI(PopUIEnum id) {

@@ -19,8 +19,11 @@ public:
     /// Registers the instance and builds the registry from `popUIList`.
     void Awake() override;
 
-    /// Switches the dialog layer on, plays the dialog's chime and shows the dialog.
+    /// Switches the dialog layer on, plays the dialog's chime and shows the dialog; an
+    /// identifier without a dialog is logged and changes nothing.
     void ShowUI(PopUIEnum id);
+    /// Switches the dialog layer off when no dialog is shown under it any more.
+    void LateUpdate() override;
     /// Ordinary close of the dialog.
     void HiddenUI(PopUIEnum id);
     /// Switches the dialog layer off; the end of every ordinary close.
@@ -40,6 +43,7 @@ public:
 
 private:
     bool Add(const PopUIListC& entry);
+    bool AnyDialogShown() const;
     PopUIBase* Lookup(PopUIEnum id) const;
     static void PopUISound(PopUIEnum id);
 

@@ -30,6 +30,11 @@ void OpenDialog(PopUIEnum id) {
 
 void UIManager::Awake() {
     instance_ = this;
+    // A boat unlocked by an upgrade shows its marker at once.
+    engine::Ref<UIManager> self = this;
+    PlayerData::SetMountUnlockedHook([self] {
+        if (UIManager* ui = self.get()) ui->RefreshDisplay();
+    });
     const struct {
         engine::Ref<engine::Button>& button;
         const char* name;
