@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/core/Coroutine.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -26,16 +27,16 @@ public:
         float remaining = 0;
         std::function<bool()> condition;
         /// A nested routine handed over by `co_await child`; the scheduler runs it next.
-        std::coroutine_handle<promise_type> child{};
+        coro::coroutine_handle<promise_type> child{};
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

@@ -2,12 +2,8 @@
 
 #include <curl/curl.h>
 
-#include <atomic>
-
 namespace engine {
 namespace {
-
-std::atomic<HttpFetcher*> installedFetcher{nullptr};
 
 struct Download {
     std::vector<std::uint8_t>* body;
@@ -28,33 +24,9 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) 
 
 } // namespace
 
-HttpFetcher& HttpFetcher::Current() {
+HttpFetcher& PlatformHttpFetcher() {
     static CurlHttpFetcher curlFetcher;
-    HttpFetcher* installed = installedFetcher.load(std::memory_order_acquire);
-    return installed ? *installed : curlFetcher;
-}
-
-void HttpFetcher::Install(HttpFetcher* fetcher) {
-    installedFetcher.store(fetcher, std::memory_order_release);
-}
-
-bool HttpFetcher::IsWebAddress(std::string_view url) {
-    std::string_view rest;
-    if (url.starts_with("http://")) {
-        rest = url.substr(7);
-    } else if (url.starts_with("https://")) {
-        rest = url.substr(8);
-    } else {
-        return false;
-    }
-    const std::size_t hostEnd = rest.find_first_of("/?#");
-    const std::string_view host = rest.substr(0, hostEnd);
-    if (host.empty() || host.front() == ':' || host.find('@') != std::string_view::npos) return false;
-    for (char c : url) {
-        // Blanks and control characters never belong in an address.
-        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) return false;
-    }
-    return true;
+    return curlFetcher;
 }
 
 CurlHttpFetcher::~CurlHttpFetcher() {

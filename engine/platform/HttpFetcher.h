@@ -41,13 +41,17 @@ public:
     /// Runs the callbacks of every request finished since the last call (frame loop only).
     virtual void DeliverFinished() = 0;
 
-    /// The installed fetcher, or the curl fetcher when none is installed.
+    /// The installed fetcher, or the platform's own (PlatformHttpFetcher) when none is installed.
     static HttpFetcher& Current();
-    /// Installs `fetcher` (not owned); nullptr goes back to the curl fetcher.
+    /// Installs `fetcher` (not owned); nullptr goes back to the platform's own.
     static void Install(HttpFetcher* fetcher);
 
     /// The address is a well-formed http:// or https:// address with a host.
     static bool IsWebAddress(std::string_view url);
 };
+
+/// The platform's own fetcher, made on first use and kept for the run: libcurl on a computer,
+/// the browser's fetch in the web build. Each platform's fetcher source defines it.
+HttpFetcher& PlatformHttpFetcher();
 
 } // namespace engine

@@ -1,19 +1,11 @@
 #include "game/app/GameApp.h"
 
 #include "game/bridge/DesktopHost.h"
-#include "game/data/DataError.h"
-#include "game/data/GameData.h"
-#include "game/data/SkillData.h"
-#include "game/scene/GameScene.h"
 
-#include "engine/core/StaticResets.h"
 #include "engine/log/Log.h"
-#include "engine/platform/Random.h"
-#include "engine/resources/Resources.h"
 #include "engine/storage/SqliteStore.h"
 
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 
 namespace game {
@@ -46,22 +38,6 @@ bool GameApp::Start(const CommandLine& options, std::string& error) {
     store_ = std::move(sqlite);
     engine::Store::Install(store_.get());
 
-    if (options.seed) {
-        engine::Random::Seed(*options.seed);
-    } else {
-        engine::Random::SeedFromTime();
-    }
-
-    try {
-        // Every table is read and checked now, so bad data stops the game before the scene exists.
-        GameData::LoadAll();
-        SkillData::Instance();
-    } catch (const DataError& e) {
-        error = e.what();
-        engine::Log::Error(error);
-        return false;
-    }
-
     DesktopHost::Settings host;
     switch (options.attribution) {
     case CommandLine::Attribution::Organic:
@@ -79,19 +55,13 @@ bool GameApp::Start(const CommandLine& options, std::string& error) {
     host_ = std::make_unique<DesktopHost>(std::move(host));
     engine::HostBridge::Install(host_.get());
 
-    scene_ = std::make_unique<engine::Scene>();
-    scene_->MakeActive();
-    BuildGameScene(*scene_);
-    return true;
+    return session_.Start(options.seed, error);
 }
 
-void GameApp::Frame(float realSeconds) {
-    if (scene_) scene_->Frame(realSeconds);
-}
+void GameApp::Frame(float realSeconds) { session_.Frame(realSeconds); }
 
 void GameApp::Stop() {
-    if (scene_) scene_.reset();
-    engine::StaticResets::ResetAll();
+    session_.Stop();
     if (host_) {
         if (engine::HostBridge::Current() == host_.get()) engine::HostBridge::Install(nullptr);
         host_.reset();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/app/CommandLine.h"
+#include "game/app/GameSession.h"
 
-#include "engine/core/Scene.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -25,7 +25,7 @@ public:
     /// Tears the scene down and closes the store (nothing is lost: every change is already stored).
     void Stop();
 
-    engine::Scene* scene() { return scene_.get(); }
+    engine::Scene* scene() { return session_.scene(); }
     const std::string& dataDir() const { return dataDir_; }
 
     /// The user's data folder for the game ($XDG_DATA_HOME/tidewick or ~/.local/share/tidewick).
@@ -36,7 +36,7 @@ private:
     std::unique_ptr<engine::KeyValueStore> store_;
     /// The computer's stand-in for the phone's native host.
     std::unique_ptr<engine::HostBridge> host_;
-    std::unique_ptr<engine::Scene> scene_;
+    GameSession session_;
 };
 
 } // namespace game

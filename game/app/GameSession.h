@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace game {
+
+/// What every platform's run of the game shares, once its shell has installed a store and a
+/// host: the random source seeded, every table read and checked, the scene built; then the
+/// frames; then the teardown. The desktop app (GameApp) and the web page each wrap one.
+class GameSession {
+public:
+    ~GameSession();
+
+    /// Seeds the random source (`seed`, or the clock), loads the tables and builds the scene.
+    /// Returns false, with the reason logged and in `error`, on a data error.
+    bool Start(std::optional<uint64_t> seed, std::string& error);
+    /// Runs one frame of `realSeconds`.
+    void Frame(float realSeconds);
+    /// Tears the scene down and forgets every static holder. The caller uninstalls its store
+    /// and host afterwards (nothing is lost: every change is already stored).
+    void Stop();
+
+    engine::Scene* scene() { return scene_.get(); }
+
+private:
+    std::unique_ptr<engine::Scene> scene_;
+    bool started_ = false;
+};
+
+} // namespace game
