@@ -74,7 +74,9 @@ void HookCollider::OnTriggerEnter2D(engine::Collider2D* other) {
         PlayCathEffect(other->transform()->position());
         if (Gaming* gaming = Gaming::Instance()) gaming->RefreshDisplay();
         if (control.gameState() == GameState::Creazy) return;
-        if (PlayerData::CatchedGoldFishCount() == GameData::CrazyInfo().catchedGoldFish)
+        // Reached or passed: a count saved past the trigger starts the next frenzy, whose end
+        // sets it back to 0, instead of never matching again.
+        if (PlayerData::CatchedGoldFishCount() >= GameData::CrazyInfo().catchedGoldFish)
             control.EnterCreazy();
         return;
     }

@@ -62,6 +62,7 @@ void Hook::Idle() {
 }
 
 void Hook::GoFishing() {
+    waitingAtBottom = false;
     if (engine::GameObject* mask = hookMask.get()) mask->SetActive(true);
     if (engine::SpriteRenderer* render = hookRender.get()) {
         render->SetEnabled(true);
@@ -112,6 +113,7 @@ engine::Routine Hook::Descent() {
 
 void Hook::Bottom() {
     closedEmission = false;
+    waitingAtBottom = true;
     if (!GuideData::IsGuidedCatchFish()) {
         GuideData::IsGuidedCatchFish(true);
         engine::Time::timeScale = 0;
@@ -131,6 +133,17 @@ engine::Routine Hook::BottomWait() {
 }
 
 void Hook::Fishing() {
+    waitingAtBottom = false;
+    StopAllRoutines();
+    StartRoutine(CatchingClimb());
+}
+
+void Hook::EnterCreazy() {
+    // A frenzy begun while the hook waits at the bottom ends the wait: the climb starts inside
+    // the frenzy, which then ends as every frenzy does (past its fish, or at the surface).
+    // Firing Fishing from the wait instead would leave the frenzy without its end.
+    if (!waitingAtBottom) return;
+    waitingAtBottom = false;
     StopAllRoutines();
     StartRoutine(CatchingClimb());
 }

@@ -19,7 +19,8 @@ namespace game {
 /// The hook through one cast: sinks to the line's end, waits at the bottom, climbs slowly
 /// while fish are caught, centres itself when a boss comes and reels back fast to where it
 /// started. While it is in the water the player steers it sideways with a finger. Fires the
-/// transitions Bottom, Fishing (after the bottom wait), ExitCreazy, Rise and Sum.
+/// transitions Bottom, Fishing (after the bottom wait), ExitCreazy, Rise and Sum. A frenzy begun
+/// at the bottom ends the wait without Fishing: the hook climbs inside it.
 ///
 /// Every motion runs at the end of the frame by the frame's scaled time step, so a time
 /// scale of 0 freezes it.
@@ -33,6 +34,8 @@ public:
     engine::Vector3 originPos{};
     /// The sinking effect's emission has been switched off in this cast.
     bool closedEmission = false;
+    /// The hook has reached the bottom and not begun its climb yet.
+    bool waitingAtBottom = false;
     /// A steering drag is in progress.
     bool isMouseDown = false;
     /// World position of the pointer at the previous steering step.
@@ -65,8 +68,8 @@ public:
     void Rise() override;
     void Sum() override;
     void ResetState() override {}
-    // The frenzy does not change how the hook moves.
-    void EnterCreazy() override {}
+    /// Begun at the bottom, the frenzy starts the climb; later it does not change the motion.
+    void EnterCreazy() override;
     void ExitCreazy() override {}
 
 private:

@@ -8,7 +8,10 @@ namespace game {
 
 void GuideSwipToCollect::OnClick() {
     GuideUI::OnClick();
-    MainControl::Instance().Fishing();
+    // A frenzy begun while the cast was paused has already started the climb (the hook does
+    // that); Fishing now would leave the frenzy without its end.
+    MainControl& control = MainControl::Instance();
+    if (control.gameState() == GameState::Bottom) control.Fishing();
     engine::Time::timeScale = 1;
 }
 
