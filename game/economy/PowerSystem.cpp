@@ -30,7 +30,9 @@ void PowerSystem::StartTimer() {
     if (PowerData::GetPowerMax() || timerInvok) return;
     int elapsed = PowerData::GetTime();
     const int period = PowerData::GetPowerTime();
-    while (elapsed > period) {
+    // Every refill that is due, the last one included: the elapsed time is capped at three
+    // periods, so a break of three periods or more refills an empty store completely.
+    while (elapsed >= period) {
         ReAddPower();
         elapsed -= period;
     }

@@ -93,14 +93,18 @@ TEST_P(AbsenceTest, RefillsDueAreGrantedAtStart) {
 INSTANTIATE_TEST_SUITE_P(
     Energy, AbsenceTest,
     ::testing::Values(
-        // Three-minute periods: 10 minutes away is capped at 9, so two refills (9 > 3, 6 > 3).
-        AbsenceCase{"shortPeriods", 0, 0, 10, 20, 2, true},
-        // Thirty-minute periods: an hour away gives one refill (60 > 30, 30 is not).
-        AbsenceCase{"longPeriods", 5, 3, 60, 15, 4, true}, AbsenceCase{"notYetDue", 5, 3, 29, 5, 3, true},
+        // Three-minute periods: 10 minutes away is capped at 9, three periods: three refills.
+        AbsenceCase{"shortPeriods", 0, 0, 10, 30, 3, false},
+        // One period exactly is one refill; a minute short of it is none.
+        AbsenceCase{"onePeriod", 0, 0, 3, 10, 1, true}, AbsenceCase{"notYetDueShort", 0, 0, 2, 0, 0, true},
+        // Thirty-minute periods: an hour away gives two refills (60 and 30 are both a period or more).
+        AbsenceCase{"longPeriods", 5, 3, 60, 25, 5, true}, AbsenceCase{"notYetDue", 5, 3, 29, 5, 3, true},
+        // A 90-minute break refills an empty store completely.
+        AbsenceCase{"breakOfThreePeriods", 0, 3, 90, 30, 6, false},
         // A day and one minute counts as one minute.
         AbsenceCase{"dayAndAMinute", 5, 3, 1441, 5, 3, true},
         // The catch-up loop does not look at the energy: a refill past full is still counted.
-        AbsenceCase{"refillsPastFullStillCount", 25, 0, 10, 30, 2, false}),
+        AbsenceCase{"refillsPastFullStillCount", 25, 0, 10, 30, 3, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnergyTest, CastingFromFullAfterALongAbsenceRefillsAtOnce) {
@@ -108,8 +112,23 @@ TEST_F(EnergyTest, CastingFromFullAfterALongAbsenceRefillsAtOnce) {
     Boot();
     ASSERT_TRUE(engine::UiTest::Click(h.scene(), "btnStart"));
     EXPECT_EQ(PowerData::GetPowerInt(), 30);
-    EXPECT_EQ(engine::Store::GetInt("PowerData_count"), 2);
+    EXPECT_EQ(engine::Store::GetInt("PowerData_count"), 3);
     EXPECT_FALSE(Power().timerInvok);
+}
+
+TEST_F(EnergyTest, ANinetyMinuteBreakAfterPlayingTheStoreEmptyRefillsItCompletely) {
+    Seed(30, 3, 0);
+    Boot();
+    while (PowerData::GetPower()) {
+    }
+    ASSERT_EQ(PowerData::GetPowerInt(), 0);
+    h.clock().AdvanceMinutes(90);
+    h.Restart();
+    h.Step(2);
+    EXPECT_EQ(PowerData::GetPowerInt(), 30);
+    EXPECT_EQ(engine::Store::GetInt("PowerData_count"), 6);
+    EXPECT_FALSE(Power().timerInvok);
+    EXPECT_EQ(TextOf("powerCount"), "30 / 30");
 }
 
 TEST_F(EnergyTest, NoEnergyKeepsThePanelAndStartsNothing) {
