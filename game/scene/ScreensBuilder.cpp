@@ -3,6 +3,7 @@
 #include "game/data/GameData.h"
 #include "game/data/MapData.h"
 #include "game/economy/SkillControl.h"
+#include "game/scene/DialogParts.h"
 #include "game/scene/UiParts.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/screens/About.h"
@@ -35,6 +36,7 @@ namespace game {
 namespace {
 
 using namespace ui_parts;
+using namespace dialog_parts;
 using engine::Color;
 using engine::GameObject;
 using engine::Transform;
@@ -51,39 +53,14 @@ constexpr float kMenuX = 105; // centre of the side columns from the screen's ed
 constexpr std::array<float, 4> kLeftColumn = {300, 520, 760, 1010};
 constexpr std::array<float, 5> kRightColumn = {300, 520, 740, 960, 1160};
 constexpr float kCaptionGap = 100; // from a menu button's centre to its caption's centre
-constexpr int kCaptionSize = 36;   // the smallest text of the game
-constexpr int kDialogTitleSize = 56;
-constexpr float kTitleBandMiddle = 70; // below a dialog's top edge: the middle of its title band
-constexpr int kBodySize = 44;
-constexpr float kOpenTime = 0.2f;
 constexpr float kSkyHeight = 30; // metres of sky above the water line
 constexpr float kSeaTop = 40;    // metres of the map's sea shown below the water line
 constexpr float kBackdropWidth = 30;
 constexpr int kMaps = MapData::max + 1;
 const char* const kVersion = "Version 1.0.0";
 const std::array<const char*, kMaps> kMapNames = {"Sunny Shallows", "Coral Reef", "Twilight Deep", "Abyss"};
-const Color kCaption{1, 1, 1, 1};
-const Color kShadow{0.02f, 0.1f, 0.2f, 0.85f};
 const Color kLockedTint{0.35f, 0.4f, 0.5f, 1};
-const Color kInk{0.13f, 0.2f, 0.36f, 1};
 const Color kFaded{0.3f, 0.33f, 0.42f, 1};
-
-engine::Text* Caption(std::string_view name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos,
-                      int fontSize, std::string_view text) {
-    engine::Text* label = Label(name, parent, anchor, size, pos, fontSize, text);
-    label->color = kCaption;
-    label->outline.enabled = true;
-    label->outline.color = kShadow;
-    return label;
-}
-
-/// Dark text on a dialog's light panel.
-engine::Text* Ink(std::string_view name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos,
-                  int fontSize, std::string_view text) {
-    engine::Text* label = Label(name, parent, anchor, size, pos, fontSize, text);
-    label->color = kInk;
-    return label;
-}
 
 /// A round button with an icon and a caption under it, in a side column.
 engine::Button* MenuButton(const char* name, Transform* parent, Vector2 anchor, float x, float y,
@@ -120,42 +97,6 @@ GameObject* Reminder(const char* name, engine::Button* button) {
                                  Sprite("UI", "dot_red") ? Color::white() : Color{0.9f, 0.15f, 0.1f, 1});
     dot->gameObject()->SetActive(false);
     return dot->gameObject();
-}
-
-/// Opening scale-up and the "Closs" shrink of a dialog.
-void DialogAnimator(GameObject* root) {
-    engine::AnimatorController& c = root->AddComponent<engine::Animator>()->EditController();
-    c.AddClip("open", kOpenTime)
-        .Scale("", {{0, {0.7f, 0.7f, 1}}, {kOpenTime * 0.7f, {1.05f, 1.05f, 1}}, {kOpenTime, {1, 1, 1}}});
-    c.AddClip("close", PopUIBase::kAniTime)
-        .Scale("", {{0, {1, 1, 1}},
-                    {PopUIBase::kAniTime * 0.3f, {1.05f, 1.05f, 1}},
-                    {PopUIBase::kAniTime, {0.5f, 0.5f, 1}}});
-    c.AddState("Open", "open");
-    c.AddState("Closs", "close");
-    c.AddTrigger("Closs");
-    c.AddAnyStateTransition("Closs").When("Closs").CanTransitionToSelf(false);
-}
-
-/// A dialog frame with its title band and a close button; inactive.
-GameObject* DialogFrame(Transform* parent, const char* name, Vector2 size, const char* title,
-                        engine::Button** close) {
-    GameObject* root = Rect(name, parent, kCentre, {1080, 1920})->gameObject();
-    engine::Image* frame =
-        Picture("panel", &root->transform(), kCentre, size, {}, Sprite("UI", "panel_header"),
-                Sprite("UI", "panel_header") ? Color::white() : Color{0.11f, 0.25f, 0.42f, 1});
-    frame->type = engine::Image::Type::Sliced;
-    frame->raycastTarget = true;
-    Caption("title", &root->transform(), kCentre, {size.x - 240, 84}, {0, size.y / 2 - kTitleBandMiddle},
-            kDialogTitleSize, title);
-    engine::Button* closs = PressButton("closs", &root->transform(), kCentre, {130, 130},
-                                        {size.x / 2 - 50, size.y / 2 - 50}, Sprite("UI", "btn_round_red"));
-    closs->GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
-    Picture("icon", &closs->gameObject()->transform(), kCentre, {80, 80}, {}, Sprite("Icons", "close"));
-    *close = closs;
-    DialogAnimator(root);
-    root->SetActive(false);
-    return root;
 }
 
 /// A switch row of the settings: icon, name and the on/off pictures on its button.

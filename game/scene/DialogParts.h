@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+#include <string_view>
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+class Transform;
+} // namespace engine
+
+namespace game::dialog_parts {
+
+/// Size of the title of a dialog, and of its body text (canvas units).
+inline constexpr int kTitleSize = 56;
+inline constexpr int kBodySize = 44;
+/// The smallest text of the game.
+inline constexpr int kCaptionSize = 36;
+
+/// White text with a dark outline, legible over any art.
+engine::Text* Caption(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
+                      engine::Vector2 size, engine::Vector2 pos, int fontSize, std::string_view text);
+/// Dark text on a dialog's light panel.
+engine::Text* Ink(std::string_view name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size,
+                  engine::Vector2 pos, int fontSize, std::string_view text);
+/// Opening scale-up and the "Closs" shrink of a dialog, on `root`.
+void DialogAnimator(engine::GameObject* root);
+/// A full-screen dialog root `name` with its panel of `size`, the title band and a close
+/// button (returned in `close`); inactive.
+engine::GameObject* DialogFrame(engine::Transform* parent, const char* name, engine::Vector2 size, const char* title,
+                                engine::Button** close);
+
+} // namespace game::dialog_parts
