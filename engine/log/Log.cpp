@@ -16,6 +16,7 @@ namespace {
 struct Subscription {
     int id = 0;
     Log::Listener listener;
+    bool wantsStackTraces = false;
 };
 
 struct LogState {
@@ -27,6 +28,7 @@ struct LogState {
     std::deque<Subscription> subscriptions;
     int nextId = 1;
     int dispatching = 0;
+    int traceListeners = 0;
     std::string line;
 };
 
@@ -45,6 +47,8 @@ const char* LevelName(LogLevel level) {
         return "ERROR";
     case LogLevel::Exception:
         return "EXCEPTION";
+    case LogLevel::Assertion:
+        return "ASSERTION";
     }
     return "INFO";
 }
@@ -80,12 +84,24 @@ void CompactSubscriptions(LogState& state) {
     std::erase_if(state.subscriptions, [](const Subscription& s) { return s.id == 0; });
 }
 
+int CountTraceListeners(const LogState& state) {
+    int n = 0;
+    for (const Subscription& s : state.subscriptions) n += s.id != 0 && s.wantsStackTraces ? 1 : 0;
+    return n;
+}
+
 } // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Exception(std::string_view text) { Write(LogLevel::Exception, text); }
+void Log::Assertion(std::string_view text) { Write(LogLevel::Assertion, text); }
+
+bool Log::Assert(bool condition, std::string_view text) {
+    if (!condition) Write(LogLevel::Assertion, text);
+    return condition;
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
@@ -112,7 +128,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     if (nested) return;
 
-    const LogRecord record{level, text};
+    // Traces leave out Write and the front end that called it (Info, Error, Assert, ...).
+    StackTrace trace;
+    if (state.traceListeners > 0) trace = StackTrace::Capture(2);
+    const LogRecord record{level, text, state.traceListeners > 0 ? &trace : nullptr};
     ++state.dispatching;
     const size_t count = state.subscriptions.size();
     for (size_t i = 0; i < count && i < state.subscriptions.size(); ++i) {
@@ -123,11 +142,12 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (state.dispatching == 0) CompactSubscriptions(state);
 }
 
-int Log::Subscribe(Listener listener) {
+int Log::Subscribe(Listener listener, bool wantsStackTraces) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     const int id = state.nextId++;
-    state.subscriptions.push_back({id, std::move(listener)});
+    state.subscriptions.push_back({id, std::move(listener), wantsStackTraces});
+    state.traceListeners = CountTraceListeners(state);
     return id;
 }
 
@@ -138,6 +158,7 @@ void Log::Unsubscribe(int id) {
         // Only marked here: the listener being called may be the one removing itself.
         if (s.id == id && id != 0) s.id = 0;
     }
+    state.traceListeners = CountTraceListeners(state);
     if (state.dispatching == 0) CompactSubscriptions(state);
 }
 
@@ -182,6 +203,7 @@ void Log::Reset() {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     for (Subscription& s : state.subscriptions) s.id = 0;
+    state.traceListeners = 0;
     if (state.dispatching == 0) CompactSubscriptions(state);
     if (state.file) {
         std::fclose(state.file);

@@ -1,5 +1,6 @@
 #include "game/app/GameApp.h"
 
+#include "game/app/BuildInfo.h"
 #include "game/bridge/DesktopHost.h"
 
 #include "engine/log/Log.h"
@@ -28,7 +29,8 @@ bool GameApp::Start(const CommandLine& options, std::string& error) {
         return false;
     }
     engine::Log::OpenFile(dataDir_ + "/tidewick.log");
-    engine::Log::Info("Tidewick starting; data folder " + dataDir_);
+    BuildInfo::Apply();
+    engine::Log::Info("Tidewick " + engine::Application::info().version + " starting; data folder " + dataDir_);
 
     auto sqlite = engine::SqliteStore::Open(dataDir_ + "/progress.db");
     if (!sqlite) {

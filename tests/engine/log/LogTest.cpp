@@ -143,4 +143,50 @@ TEST_F(LogTest, ConcurrentWritersLoseNoLine) {
     for (const std::string& line : lines) ASSERT_TRUE(std::regex_match(line, whole)) << line;
 }
 
+// Out of line so the trace has a frame of its own to name.
+[[gnu::noinline]] void WriteAssertionFromHere() { engine::Log::Assert(1 + 1 == 3, "arithmetic broke"); }
+
+TEST_F(LogTest, AssertionsAreTheirOwnLevelAndOnlyFailedConditionsWrite) {
+    std::vector<std::pair<engine::LogLevel, std::string>> seen;
+    const int id = engine::Log::Subscribe(
+        [&](const engine::LogRecord& r) { seen.emplace_back(r.level, std::string(r.text)); });
+    EXPECT_TRUE(engine::Log::Assert(true, "holds"));
+    EXPECT_FALSE(engine::Log::Assert(false, "does not hold"));
+    engine::Log::Assertion("plain");
+    engine::Log::Unsubscribe(id);
+
+    const std::vector<std::pair<engine::LogLevel, std::string>> expected = {
+        {engine::LogLevel::Assertion, "does not hold"},
+        {engine::LogLevel::Assertion, "plain"},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_GT(engine::LogLevel::Assertion, engine::LogLevel::Exception);
+}
+
+TEST_F(LogTest, StackTracesComeOnlyWhileAListenerAsksForThem) {
+    std::vector<std::string> traces;
+    int withoutTrace = 0;
+    auto keep = [&](const engine::LogRecord& r) {
+        if (r.stackTrace) {
+            traces.push_back(r.stackTrace->ToString());
+        } else {
+            ++withoutTrace;
+        }
+    };
+    const int plain = engine::Log::Subscribe(keep);
+    engine::Log::Error("before");
+    const int tracing = engine::Log::Subscribe(keep, true);
+    WriteAssertionFromHere();
+    engine::Log::Unsubscribe(tracing);
+    engine::Log::Error("after");
+    engine::Log::Unsubscribe(plain);
+
+    // Both listeners hear the traced line with its trace; the untraced lines have none.
+    EXPECT_EQ(withoutTrace, 2);
+    ASSERT_EQ(traces.size(), 2u);
+    EXPECT_NE(traces[0].find("WriteAssertionFromHere"), std::string::npos) << traces[0];
+    EXPECT_EQ(traces[0].find("engine::Log::Write"), std::string::npos) << traces[0];
+    EXPECT_EQ(traces[0].rfind("  at ", 0), 0u) << traces[0];
+}
+
 } // namespace
