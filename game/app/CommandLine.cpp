@@ -5,8 +5,7 @@
 namespace game {
 
 namespace {
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+template <class T> bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
@@ -53,6 +52,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.seed = s;
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot)) return std::nullopt;
+            if (cl.screenshot.empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
         } else if (a == "--attribution") {
             if (!value(v)) return std::nullopt;
             if (v == "organic") {

@@ -15,17 +15,37 @@ GameApp::~GameApp() { Stop(); }
 
 std::string GameApp::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tidewick";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tidewick";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/tidewick";
     return ".tidewick";
 }
 
 bool GameApp::Start(const CommandLine& options, std::string& error) {
+    // Whatever stops the start (no data folder, no save file, a failure of the system) ends in
+    // one logged line and a false return, never in an escaping exception. The session logs
+    // its own failures (a data error naming file, row and field) the same way.
+    bool shell = false;
+    try {
+        shell = StartShell(options, error);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (!shell) {
+        engine::Log::Error(GameSession::kCannotStart + error);
+        Stop(false);
+        return false;
+    }
+    if (session_.Start(options.seed, error)) return true;
+    Stop(false);
+    return false;
+}
+
+bool GameApp::StartShell(const CommandLine& options, std::string& error) {
     dataDir_ = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) {
         error = "cannot create the data folder " + dataDir_ + ": " + ec.message();
-        engine::Log::Error(error);
         return false;
     }
     engine::Log::OpenFile(dataDir_ + "/tidewick.log");
@@ -57,12 +77,14 @@ bool GameApp::Start(const CommandLine& options, std::string& error) {
     host_ = std::make_unique<DesktopHost>(std::move(host));
     engine::HostBridge::Install(host_.get());
 
-    return session_.Start(options.seed, error);
+    return true;
 }
 
 void GameApp::Frame(float realSeconds) { session_.Frame(realSeconds); }
 
-void GameApp::Stop() {
+void GameApp::Stop() { Stop(true); }
+
+void GameApp::Stop(bool announce) {
     session_.Stop();
     if (host_) {
         if (engine::HostBridge::Current() == host_.get()) engine::HostBridge::Install(nullptr);
@@ -71,7 +93,7 @@ void GameApp::Stop() {
     if (store_) {
         engine::Store::Install(nullptr);
         store_.reset();
-        engine::Log::Info("Tidewick stopped; progress saved");
+        if (announce) engine::Log::Info("Tidewick stopped; progress saved");
     }
     engine::Log::CloseFile();
 }

@@ -17,8 +17,10 @@ class GameApp {
 public:
     ~GameApp();
 
-    /// Prepares everything and builds the scene. Returns false, with the reason logged and in
-    /// `error`, when the game cannot start (a data error, no usable data folder).
+    /// Prepares everything and builds the scene. Returns false, with the reason in `error` and
+    /// logged once as "Tidewick cannot start: " + the reason, when the game cannot start (a
+    /// data error naming file, row and field; no usable data folder or save file; any other
+    /// failure while building).
     bool Start(const CommandLine& options, std::string& error);
     /// Runs one frame of `realSeconds`.
     void Frame(float realSeconds);
@@ -32,6 +34,11 @@ public:
     static std::string DefaultDataDir();
 
 private:
+    /// The data folder, the log file, the store and the host.
+    bool StartShell(const CommandLine& options, std::string& error);
+    /// Undoes whatever the start made; `announce` logs that progress is saved.
+    void Stop(bool announce);
+
     std::string dataDir_;
     std::unique_ptr<engine::KeyValueStore> store_;
     /// The computer's stand-in for the phone's native host.

@@ -1,6 +1,5 @@
 #include "game/app/GameSession.h"
 
-#include "game/data/DataError.h"
 #include "game/data/GameData.h"
 #include "game/data/SkillData.h"
 #include "game/scene/GameScene.h"
@@ -20,19 +19,23 @@ bool GameSession::Start(std::optional<uint64_t> seed, std::string& error) {
     } else {
         engine::Random::SeedFromTime();
     }
+    // Any exception while starting (a data error, a failure in building the scene) ends the
+    // start with one logged line: none escapes to abort the program.
     try {
         // Every table is read and checked now, so bad data stops the game before the scene exists.
         GameData::LoadAll();
         SkillData::Instance();
-    } catch (const DataError& e) {
+        scene_ = std::make_unique<engine::Scene>();
+        scene_->MakeActive();
+        BuildGameScene(*scene_);
+        return true;
+    } catch (const std::exception& e) {
         error = e.what();
-        engine::Log::Error(error);
-        return false;
+    } catch (...) {
+        error = "an unknown failure";
     }
-    scene_ = std::make_unique<engine::Scene>();
-    scene_->MakeActive();
-    BuildGameScene(*scene_);
-    return true;
+    engine::Log::Error(kCannotStart + error);
+    return false;
 }
 
 void GameSession::Frame(float realSeconds) {

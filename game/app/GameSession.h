@@ -14,10 +14,14 @@ namespace game {
 /// frames; then the teardown. The desktop app (GameApp) and the web page each wrap one.
 class GameSession {
 public:
+    /// The head of the one line that says why a start failed.
+    static constexpr const char* kCannotStart = "Tidewick cannot start: ";
+
     ~GameSession();
 
     /// Seeds the random source (`seed`, or the clock), loads the tables and builds the scene.
-    /// Returns false, with the reason logged and in `error`, on a data error.
+    /// Returns false, with the reason in `error` and logged once after kCannotStart, on a data
+    /// error (which names file, row and field) or any other exception.
     bool Start(std::optional<uint64_t> seed, std::string& error);
     /// Runs one frame of `realSeconds`.
     void Frame(float realSeconds);

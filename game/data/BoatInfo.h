@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/FieldRange.h"
+
 #include <string>
 #include <string_view>
 
@@ -24,11 +26,11 @@ struct BoatInfo {
     /// Text telling how the boat is unlocked.
     std::string unlockNote;
 
-    /// Calls `v(name, field)` for every field, in table order.
+    /// Calls `v(name, field)` for every field, in table order, with the range of each number.
     template <class V> void VisitFields(V&& v) {
-        v("id", id);
+        v("id", id, field_range::kId);
         v("name", name);
-        v("unlockLevel", unlockLevel);
+        v("unlockLevel", unlockLevel, field_range::kLevel);
         v("skinName", skinName);
         v("atlasName", atlasName);
         v("unlockSprite", unlockSprite);

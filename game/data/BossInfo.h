@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/FieldRange.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,20 +44,20 @@ struct BossInfo {
     std::string lockAtlas;
     std::string lockSprite;
 
-    /// Calls `v(name, field)` for every field, in table order.
+    /// Calls `v(name, field)` for every field, in table order, with the range of each number.
     template <class V> void VisitFields(V&& v) {
-        v("id", id);
-        v("mapId", mapId);
+        v("id", id, field_range::kId);
+        v("mapId", mapId, field_range::kMap);
         v("name", name);
-        v("blood", blood);
-        v("price", price);
-        v("time", time);
-        v("minDepth", minDepth);
-        v("maxDepth", maxDepth);
-        v("distance", distance);
-        v("minInterval", minInterval);
-        v("maxInterval", maxInterval);
-        v("firstAppearNum", firstAppearNum);
+        v("blood", blood, field_range::kHitPoints);
+        v("price", price, field_range::kCoins);
+        v("time", time, field_range::kFightSeconds);
+        v("minDepth", minDepth, field_range::kDepth);
+        v("maxDepth", maxDepth, field_range::kDepth);
+        v("distance", distance, field_range::kDepth);
+        v("minInterval", minInterval, field_range::kCasts);
+        v("maxInterval", maxInterval, field_range::kCasts);
+        v("firstAppearNum", firstAppearNum, field_range::kCasts);
         v("prefabName", prefabName);
         v("unlockAtlas", unlockAtlas);
         v("unlockSprite", unlockSprite);

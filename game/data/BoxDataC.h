@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/FieldRange.h"
+
 #include <string_view>
 
 namespace game {
@@ -32,25 +34,25 @@ struct BoxDataC {
     float minCoinCount4 = 0;
     float maxCoinCount4 = 0;
 
-    /// Calls `v(name, field)` for every field, in table order.
+    /// Calls `v(name, field)` for every field, in table order, with the range of each number.
     template <class V> void VisitFields(V&& v) {
-        v("minCount", minCount);
-        v("maxCount", maxCount);
-        v("cashInterval", cashInterval);
-        v("coinInterval", coinInterval);
-        v("goldHookInterval", goldHookInterval);
-        v("minCashCount", minCashCount);
-        v("maxCashCount", maxCashCount);
-        v("minFirstCashCount", minFirstCashCount);
-        v("maxFirstCashCount", maxFirstCashCount);
-        v("minCoinCount1", minCoinCount1);
-        v("maxCoinCount1", maxCoinCount1);
-        v("minCoinCount2", minCoinCount2);
-        v("maxCoinCount2", maxCoinCount2);
-        v("minCoinCount3", minCoinCount3);
-        v("maxCoinCount3", maxCoinCount3);
-        v("minCoinCount4", minCoinCount4);
-        v("maxCoinCount4", maxCoinCount4);
+        v("minCount", minCount, field_range::kCash);
+        v("maxCount", maxCount, field_range::kCash);
+        v("cashInterval", cashInterval, field_range::kCasts);
+        v("coinInterval", coinInterval, field_range::kCasts);
+        v("goldHookInterval", goldHookInterval, field_range::kCasts);
+        v("minCashCount", minCashCount, field_range::kCash);
+        v("maxCashCount", maxCashCount, field_range::kCash);
+        v("minFirstCashCount", minFirstCashCount, field_range::kCash);
+        v("maxFirstCashCount", maxFirstCashCount, field_range::kCash);
+        v("minCoinCount1", minCoinCount1, field_range::kFactor);
+        v("maxCoinCount1", maxCoinCount1, field_range::kFactor);
+        v("minCoinCount2", minCoinCount2, field_range::kFactor);
+        v("maxCoinCount2", maxCoinCount2, field_range::kFactor);
+        v("minCoinCount3", minCoinCount3, field_range::kFactor);
+        v("maxCoinCount3", maxCoinCount3, field_range::kFactor);
+        v("minCoinCount4", minCoinCount4, field_range::kFactor);
+        v("maxCoinCount4", maxCoinCount4, field_range::kFactor);
     }
 };
 

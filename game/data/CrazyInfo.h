@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/FieldRange.h"
+
 #include <string_view>
 
 namespace game {
@@ -17,12 +19,12 @@ struct CrazyInfo {
     /// Offset from the hook's height to the band's bottom edge; not above minDepth.
     int maxDepth = 0;
 
-    /// Calls `v(name, field)` for every field, in table order.
+    /// Calls `v(name, field)` for every field, in table order, with the range of each number.
     template <class V> void VisitFields(V&& v) {
-        v("catchedGoldFish", catchedGoldFish);
-        v("count", count);
-        v("minDepth", minDepth);
-        v("maxDepth", maxDepth);
+        v("catchedGoldFish", catchedGoldFish, field_range::kGoldFishToFrenzy);
+        v("count", count, field_range::kFishCount);
+        v("minDepth", minDepth, field_range::kOffset);
+        v("maxDepth", maxDepth, field_range::kOffset);
     }
 };
 

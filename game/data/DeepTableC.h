@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/FieldRange.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -14,11 +16,11 @@ struct DeepTableC {
     int64_t depth = 0;
     int64_t price = 0;
 
-    /// Calls `v(name, field)` for every field, in table order.
+    /// Calls `v(name, field)` for every field, in table order, with the range of each number.
     template <class V> void VisitFields(V&& v) {
-        v("level", level);
-        v("depth", depth);
-        v("price", price);
+        v("level", level, field_range::kLevel);
+        v("depth", depth, field_range::kDepth);
+        v("price", price, field_range::kCoins);
     }
 };
 
@@ -31,11 +33,11 @@ struct FishTableC {
     int capacity = 0;
     int64_t price = 0;
 
-    /// Calls `v(name, field)` for every field, in table order.
+    /// Calls `v(name, field)` for every field, in table order, with the range of each number.
     template <class V> void VisitFields(V&& v) {
-        v("level", level);
-        v("capacity", capacity);
-        v("price", price);
+        v("level", level, field_range::kLevel);
+        v("capacity", capacity, field_range::kFishCount);
+        v("price", price, field_range::kCoins);
     }
 };
 
@@ -48,11 +50,11 @@ struct OfflineTabelC {
     int64_t earnings = 0;
     int64_t price = 0;
 
-    /// Calls `v(name, field)` for every field, in table order.
+    /// Calls `v(name, field)` for every field, in table order, with the range of each number.
     template <class V> void VisitFields(V&& v) {
-        v("level", level);
-        v("earnings", earnings);
-        v("price", price);
+        v("level", level, field_range::kLevel);
+        v("earnings", earnings, field_range::kCoins);
+        v("price", price, field_range::kCoins);
     }
 };
 
@@ -64,10 +66,10 @@ struct MapDeepMaxC {
     int map = 0;
     int deeplevel = 0;
 
-    /// Calls `v(name, field)` for every field, in table order.
+    /// Calls `v(name, field)` for every field, in table order, with the range of each number.
     template <class V> void VisitFields(V&& v) {
-        v("map", map);
-        v("deeplevel", deeplevel);
+        v("map", map, field_range::kMap);
+        v("deeplevel", deeplevel, field_range::kLevel);
     }
 };
 

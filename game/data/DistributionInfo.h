@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/FieldRange.h"
+
 #include <string_view>
 
 namespace game {
@@ -27,19 +29,19 @@ struct DistributionInfo {
     int neighborTwoMinPercentage = 0;
     int neighborTwoMaxPercentage = 0;
 
-    /// Calls `v(name, field)` for every field, in table order.
+    /// Calls `v(name, field)` for every field, in table order, with the range of each number.
     template <class V> void VisitFields(V&& v) {
-        v("fishId", fishId);
-        v("mainMinDepth", mainMinDepth);
-        v("mainMaxDepth", mainMaxDepth);
-        v("unlockGoldFishDepth", unlockGoldFishDepth);
-        v("mainCount", mainCount);
-        v("goldFishMinPercentage", goldFishMinPercentage);
-        v("goldFishMaxPercentage", goldFishMaxPercentage);
-        v("neighborOneMinPercentage", neighborOneMinPercentage);
-        v("neighborOneMaxPercentage", neighborOneMaxPercentage);
-        v("neighborTwoMinPercentage", neighborTwoMinPercentage);
-        v("neighborTwoMaxPercentage", neighborTwoMaxPercentage);
+        v("fishId", fishId, field_range::kId);
+        v("mainMinDepth", mainMinDepth, field_range::kDepth);
+        v("mainMaxDepth", mainMaxDepth, field_range::kDepth);
+        v("unlockGoldFishDepth", unlockGoldFishDepth, field_range::kDepth);
+        v("mainCount", mainCount, field_range::kBandFishCount);
+        v("goldFishMinPercentage", goldFishMinPercentage, field_range::kPercent);
+        v("goldFishMaxPercentage", goldFishMaxPercentage, field_range::kPercent);
+        v("neighborOneMinPercentage", neighborOneMinPercentage, field_range::kPercent);
+        v("neighborOneMaxPercentage", neighborOneMaxPercentage, field_range::kPercent);
+        v("neighborTwoMinPercentage", neighborTwoMinPercentage, field_range::kPercent);
+        v("neighborTwoMaxPercentage", neighborTwoMaxPercentage, field_range::kPercent);
     }
 };
 

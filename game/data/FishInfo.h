@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/FieldRange.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,25 +60,25 @@ struct FishInfo {
         return copy;
     }
 
-    /// Calls `v(name, field)` for every field, in table order.
+    /// Calls `v(name, field)` for every field, in table order, with the range of each number.
     template <class V> void VisitFields(V&& v) {
-        v("id", id);
-        v("map", map);
+        v("id", id, field_range::kId);
+        v("map", map, field_range::kMap);
         v("name", name);
-        v("speed", speed);
-        v("angle", angle);
-        v("crazySpeed", crazySpeed);
-        v("crazyAngle", crazyAngle);
-        v("normalPrice", normalPrice);
-        v("goldPrice", goldPrice);
-        v("unlockReward", unlockReward);
+        v("speed", speed, field_range::kSpeedOrStill);
+        v("angle", angle, field_range::kAngle);
+        v("crazySpeed", crazySpeed, field_range::kSpeedOrStill);
+        v("crazyAngle", crazyAngle, field_range::kAngle);
+        v("normalPrice", normalPrice, field_range::kCoins);
+        v("goldPrice", goldPrice, field_range::kCoins);
+        v("unlockReward", unlockReward, field_range::kCoins);
         v("prefabName", prefabName);
         v("unlockAtlas", unlockAtlas);
         v("unlockSprite", unlockSprite);
         v("lockAtlas", lockAtlas);
         v("lockSprite", lockSprite);
-        v("catchedRotateAngle", catchedRotateAngle);
-        v("catchedRockAngle", catchedRockAngle);
+        v("catchedRotateAngle", catchedRotateAngle, field_range::kAngle);
+        v("catchedRockAngle", catchedRockAngle, field_range::kAngle);
         v("note", note);
         v("isGold", isGold);
         v("IsCrazy", IsCrazy);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/FieldRange.h"
+
 #include <string_view>
 
 namespace game {
@@ -44,25 +46,25 @@ struct GameConfig {
     /// Delay between triggering the frenzy and its start.
     float crazyDelaySeconds = 0;
 
-    /// Calls `v(name, field)` for every field, in table order.
+    /// Calls `v(name, field)` for every field, in table order, with the range of each number.
     template <class V> void VisitFields(V&& v) {
-        v("catchedFishVibratorSeconds", catchedFishVibratorSeconds);
-        v("catchedBottleVibratorSeconds", catchedBottleVibratorSeconds);
-        v("clearFishesVibratorSeconds", clearFishesVibratorSeconds);
-        v("fishSpace", fishSpace);
-        v("zeroLine", zeroLine);
-        v("dropSpeed", dropSpeed);
-        v("dropAcceleration", dropAcceleration);
-        v("dropMinSpeed", dropMinSpeed);
-        v("slopDropLength", slopDropLength);
-        v("fishingSpeed", fishingSpeed);
-        v("riseSpeed", riseSpeed);
-        v("riseAcceleration", riseAcceleration);
-        v("bottomWaitSeconds", bottomWaitSeconds);
-        v("sensitivity", sensitivity);
-        v("bottleMinDistance", bottleMinDistance);
-        v("bottleMaxDistance", bottleMaxDistance);
-        v("crazyDelaySeconds", crazyDelaySeconds);
+        v("catchedFishVibratorSeconds", catchedFishVibratorSeconds, field_range::kPause);
+        v("catchedBottleVibratorSeconds", catchedBottleVibratorSeconds, field_range::kPause);
+        v("clearFishesVibratorSeconds", clearFishesVibratorSeconds, field_range::kPause);
+        v("fishSpace", fishSpace, field_range::kSpacing);
+        v("zeroLine", zeroLine, field_range::kDepth);
+        v("dropSpeed", dropSpeed, field_range::kSpeed);
+        v("dropAcceleration", dropAcceleration, field_range::kAcceleration);
+        v("dropMinSpeed", dropMinSpeed, field_range::kSpeed);
+        v("slopDropLength", slopDropLength, field_range::kDepth);
+        v("fishingSpeed", fishingSpeed, field_range::kSpeed);
+        v("riseSpeed", riseSpeed, field_range::kSpeed);
+        v("riseAcceleration", riseAcceleration, field_range::kAcceleration);
+        v("bottomWaitSeconds", bottomWaitSeconds, field_range::kPause);
+        v("sensitivity", sensitivity, field_range::kSensitivity);
+        v("bottleMinDistance", bottleMinDistance, field_range::kDepth);
+        v("bottleMaxDistance", bottleMaxDistance, field_range::kDepth);
+        v("crazyDelaySeconds", crazyDelaySeconds, field_range::kPause);
     }
 };
 

@@ -2,7 +2,10 @@
 
 #include "game/data/DataError.h"
 
+#include <cmath>
+#include <iomanip>
 #include <limits>
+#include <sstream>
 
 namespace game {
 
@@ -23,13 +26,22 @@ void JsonRowReader::Fail(std::string_view name, std::string_view expected,
                     "expected " + std::string(expected) + ", found " + found);
 }
 
-void JsonRowReader::operator()(std::string_view name, int& field) const {
+void JsonRowReader::CheckRange(std::string_view name, double value, FieldRange range,
+                               const nlohmann::json& json) const {
+    if (value >= range.min && value <= range.max) return;
+    std::ostringstream bounds;
+    bounds << std::setprecision(10) << range.min << " to " << range.max;
+    Fail(name, "a number from " + bounds.str(), json);
+}
+
+void JsonRowReader::operator()(std::string_view name, int& field, FieldRange range) const {
     const nlohmann::json* value = Member(name);
     if (!value) return;
     if (value->is_number_unsigned()) {
         if (value->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
             Fail(name, "a 32-bit integer", *value);
         }
+        CheckRange(name, static_cast<double>(value->get<uint64_t>()), range, *value);
         field = static_cast<int>(value->get<uint64_t>());
         return;
     }
@@ -38,28 +50,37 @@ void JsonRowReader::operator()(std::string_view name, int& field) const {
     if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
         Fail(name, "a 32-bit integer", *value);
     }
+    CheckRange(name, static_cast<double>(wide), range, *value);
     field = static_cast<int>(wide);
 }
 
-void JsonRowReader::operator()(std::string_view name, int64_t& field) const {
+void JsonRowReader::operator()(std::string_view name, int64_t& field, FieldRange range) const {
     const nlohmann::json* value = Member(name);
     if (!value) return;
     if (value->is_number_unsigned()) {
         if (value->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
             Fail(name, "a 64-bit integer", *value);
         }
+        CheckRange(name, static_cast<double>(value->get<uint64_t>()), range, *value);
         field = static_cast<int64_t>(value->get<uint64_t>());
         return;
     }
     if (!value->is_number_integer()) Fail(name, "an integer", *value);
+    CheckRange(name, static_cast<double>(value->get<int64_t>()), range, *value);
     field = value->get<int64_t>();
 }
 
-void JsonRowReader::operator()(std::string_view name, float& field) const {
+void JsonRowReader::operator()(std::string_view name, float& field, FieldRange range) const {
     const nlohmann::json* value = Member(name);
     if (!value) return;
     if (!value->is_number()) Fail(name, "a number", *value);
-    field = value->get<float>();
+    const double wide = value->get<double>();
+    // Beyond the largest float the value would become infinity.
+    if (!std::isfinite(wide) || std::fabs(wide) > std::numeric_limits<float>::max()) {
+        Fail(name, "a number a 32-bit float can hold", *value);
+    }
+    CheckRange(name, wide, range, *value);
+    field = static_cast<float>(wide);
 }
 
 void JsonRowReader::operator()(std::string_view name, bool& field) const {

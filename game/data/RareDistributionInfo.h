@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/FieldRange.h"
+
 #include <string_view>
 
 namespace game {
@@ -23,16 +25,16 @@ struct RareDistributionInfo {
     int minSpawnPercentage = 0;
     int maxSpawnPercentage = 0;
 
-    /// Calls `v(name, field)` for every field, in table order.
+    /// Calls `v(name, field)` for every field, in table order, with the range of each number.
     template <class V> void VisitFields(V&& v) {
-        v("fishId", fishId);
-        v("minDepth", minDepth);
-        v("maxDepth", maxDepth);
-        v("unlockDepth", unlockDepth);
-        v("unlockCount", unlockCount);
-        v("mustCount", mustCount);
-        v("minSpawnPercentage", minSpawnPercentage);
-        v("maxSpawnPercentage", maxSpawnPercentage);
+        v("fishId", fishId, field_range::kId);
+        v("minDepth", minDepth, field_range::kDepth);
+        v("maxDepth", maxDepth, field_range::kDepth);
+        v("unlockDepth", unlockDepth, field_range::kDepth);
+        v("unlockCount", unlockCount, field_range::kCasts);
+        v("mustCount", mustCount, field_range::kCasts);
+        v("minSpawnPercentage", minSpawnPercentage, field_range::kPercent);
+        v("maxSpawnPercentage", maxSpawnPercentage, field_range::kPercent);
     }
 };
 

@@ -196,10 +196,8 @@ int main(int argc, char** argv) {
 #endif
 
     game::GameApp app;
-    if (!app.Start(*options, error)) {
-        std::fprintf(stderr, "tidewick: cannot start: %s\n", error.c_str());
-        return 1;
-    }
+    // The reason is in the log (and on standard error) already, once.
+    if (!app.Start(*options, error)) return 1;
     Drawing drawing;
     drawing.Attach(*app.scene());
     int code = 0;

@@ -1,11 +1,11 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include "engine/backend/sdl/PngFile.h"
+
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/ui/TextInput.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -206,10 +206,7 @@ bool SdlWindow::SaveScreenshot(const std::string& path, std::string& error) {
     bool ok = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                                    surface->pitch) == 0;
     if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
-    if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
-        ok = false;
-    }
+    if (ok) ok = PngFile::Save(surface, path, error);
     SDL_FreeSurface(surface);
     return ok;
 }

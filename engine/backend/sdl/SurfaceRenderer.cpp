@@ -1,6 +1,6 @@
 #include "engine/backend/sdl/SurfaceRenderer.h"
 
-#include <SDL_image.h>
+#include "engine/backend/sdl/PngFile.h"
 
 namespace engine {
 
@@ -57,11 +57,7 @@ bool SurfaceRenderer::SavePng(const std::string& path, std::string& error) const
         error = error_;
         return false;
     }
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return PngFile::Save(surface_, path, error);
 }
 
 } // namespace engine

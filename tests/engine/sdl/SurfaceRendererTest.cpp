@@ -33,10 +33,9 @@ std::string Describe(const Color& c) {
 // bottom right, so every mirroring and turn shows in which quarter lands where.
 TextureId QuarterTexture() {
     static TextureId id = [] {
-        const std::string path =
-            (std::filesystem::temp_directory_path() /
-             ("tidewick-sdl-quarters-" + std::to_string(getpid()) + ".png"))
-                .string();
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("tidewick-sdl-quarters-" + std::to_string(getpid()) + ".png"))
+                                     .string();
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
         const SDL_Rect q[4] = {{0, 0, 8, 8}, {8, 0, 8, 8}, {0, 8, 8, 8}, {8, 8, 8, 8}};
         const Uint32 c[4] = {SDL_MapRGBA(s->format, 255, 0, 0, 255), SDL_MapRGBA(s->format, 0, 255, 0, 255),
@@ -302,6 +301,24 @@ TEST_F(SurfaceDrawerTest, PngHoldsTheFrame) {
     std::filesystem::remove(path);
     EXPECT_FALSE(surface.SavePng("/nonexistent-folder/x.png", error));
     EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos);
+}
+
+TEST_F(SurfaceDrawerTest, APngThatCannotBeWrittenWholeIsAFailure) {
+    surface.Submit(list);
+    struct Case {
+        const char* path;
+        const char* errorPart;
+    };
+    // /dev/full takes the file open but refuses its bytes, as a full disk does.
+    const Case cases[] = {
+        {"/dev/full", "cannot write /dev/full"},
+        {"", "no file name"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(surface.SavePng(c.path, error)) << c.path;
+        EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+    }
 }
 
 } // namespace

@@ -32,6 +32,8 @@ TEST(CommandLineTest, RefusesUnknownAndMalformedOptions) {
         {{"--frames", "12x"}, "--frames takes a whole number"},
         {{"--seed", "1.5"}, "--seed takes a whole number"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--screenshot"}, "needs a value"},
         {{"--attribution"}, "needs a value"},
         {{"--attribution", "paid"}, "--attribution takes organic, non-organic or unknown"},
         {{"--attribution", "Organic"}, "--attribution takes organic, non-organic or unknown"},

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](DataTest& t) {
                       t.WriteRows("FishInfo", {{{"id", 1}}, {{"id", 2}, {"map", 4}}, {{"id", 101}}});
                   },
-                  "Jsons/FishInfo", 1, "map", "map 4"}),
+                  "Jsons/FishInfo", 1, "map", "from 0 to 3, found number 4"}),
     [](const ::testing::TestParamInfo<BadTables>& info) { return std::string(info.param.label); });
 
 TEST_F(GameDataTest, SoundNamesAreCheckedWhenTheSoundCodeSaysWhichExist) {

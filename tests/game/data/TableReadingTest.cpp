@@ -106,6 +106,81 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+struct BadValue {
+    const char* label;
+    const char* table;
+    std::string text;
+    int row;
+    std::string field;
+    std::string says;
+};
+
+class BadValueTest : public DataTest, public ::testing::WithParamInterface<BadValue> {};
+
+// Values that once passed the loader and then aborted the game, locked the round or grew a
+// cast without bound: each stops the load with the table, the row and the field.
+TEST_P(BadValueTest, StopsTheLoadNamingTableRowAndField) {
+    const BadValue& c = GetParam();
+    WriteText(c.table, c.text);
+    try {
+        if (std::string(c.table) == "GameConfig") {
+            JsonStructureLoader::Load<GameConfig>();
+        } else {
+            JsonStructureLoader::Load<DistributionInfo>();
+        }
+        FAIL() << "no error for " << c.label;
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.file(), std::string("Jsons/") + c.table) << e.what();
+        EXPECT_EQ(e.row(), c.row) << e.what();
+        EXPECT_EQ(e.field(), c.field) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadValueTest,
+    ::testing::Values(
+        BadValue{"number_beyond_any_type", "GameConfig", R"({"data":[{"zeroLine":1e400}]})", 0, "zeroLine",
+                 "not valid JSON"},
+        BadValue{"number_beyond_any_type_in_a_later_row", "DistributionInfo",
+                 R"({"data":[{"fishId":1},{"fishId":2,"mainCount":-1e400}]})", 1, "mainCount",
+                 "not valid JSON"},
+        BadValue{"infinity_as_a_float", "GameConfig", R"({"data":[{"fishSpace":1e39}]})", 0, "fishSpace",
+                 "32-bit float"},
+        BadValue{"member_given_twice", "GameConfig", R"({"data":[{"dropSpeed":10,"dropSpeed":0}]})", 0,
+                 "dropSpeed", "given twice"},
+        BadValue{"data_given_twice", "GameConfig", R"({"data":[],"data":[{}]})", -1, "data", "given twice"},
+        BadValue{"hook_that_never_sinks", "GameConfig", R"({"data":[{"dropSpeed":0}]})", 0, "dropSpeed",
+                 "from 0.01 to 1000"},
+        BadValue{"slow_stretch_that_never_ends", "GameConfig", R"({"data":[{"dropMinSpeed":0}]})", 0,
+                 "dropMinSpeed", "from 0.01"},
+        BadValue{"endless_pause_at_the_bottom", "GameConfig", R"({"data":[{"bottomWaitSeconds":1e30}]})", 0,
+                 "bottomWaitSeconds", "from 0 to 60"},
+        BadValue{"rise_that_goes_down", "GameConfig", R"({"data":[{"fishingSpeed":-2147483648}]})", 0,
+                 "fishingSpeed", "from 0.01"},
+        BadValue{"negative_slow_stretch", "GameConfig", R"({"data":[{"slopDropLength":-2147483648}]})", 0,
+                 "slopDropLength", "from 0 to 20000"},
+        BadValue{"negative_rise_acceleration", "GameConfig", R"({"data":[{"riseAcceleration":-2147483648}]})",
+                 0, "riseAcceleration", "from 0 to 10000"},
+        BadValue{"a_million_fish_in_one_band", "DistributionInfo",
+                 R"({"data":[{"fishId":1,"mainCount":12},{"fishId":2,"mainCount":1000000}]})", 1, "mainCount",
+                 "from 0 to 100"}),
+    [](const ::testing::TestParamInfo<BadValue>& info) { return std::string(info.param.label); });
+
+TEST_F(TableReadingTest, ValuesAtTheEndsOfTheirRangesAreAccepted) {
+    WriteText("GameConfig", R"({"data":[{"dropSpeed":0.01,"riseSpeed":1000,"bottomWaitSeconds":0,)"
+                            R"("slopDropLength":20000,"fishSpace":3.4028234e38}]})");
+    EXPECT_THROW(JsonStructureLoader::Load<GameConfig>(), DataError) << "fishSpace beyond its range";
+    WriteText("GameConfig", R"({"data":[{"dropSpeed":0.01,"riseSpeed":1000,"bottomWaitSeconds":0,)"
+                            R"("slopDropLength":20000,"fishSpace":0.1}]})");
+    auto rows = JsonStructureLoader::Load<GameConfig>();
+    ASSERT_TRUE(rows);
+    EXPECT_FLOAT_EQ(rows->front().dropSpeed, 0.01f);
+    EXPECT_FLOAT_EQ(rows->front().riseSpeed, 1000.0f);
+    EXPECT_EQ(rows->front().slopDropLength, 20000);
+    EXPECT_FLOAT_EQ(rows->front().fishSpace, 0.1f);
+}
+
 TEST_F(TableReadingTest, ReadJsonToolReadsOneObjectAndLogs) {
     WriteText("single", R"({"name": "card", "value": "$5", "extra": 1})");
     std::optional<GiftCardInfoC> card = ReadJsonTool::GetJsonData<GiftCardInfoC>("Jsons/single");
