@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/platform/HostBridge.h"
 
 #include <algorithm>
@@ -128,7 +129,10 @@ void Scene::DeliverHostMessages() {
                 }
             }
         }
-        if (!delivered) Log::Warning("Host message " + m.method + " for " + m.receiver + " has no receiver");
+        if (!delivered) {
+            Log::Warning("Host message " + LogExcerpt(m.method) + " for " + LogExcerpt(m.receiver) +
+                         " has no receiver");
+        }
     }
     hostMessages_.clear();
 }

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/platform/HostBridge.h"
 
 #include <sstream>
@@ -41,8 +42,8 @@ std::optional<std::string> CallHost(std::string_view method, const std::vector<e
 }
 
 void MalformedCallback(std::string_view method, const std::string& text, std::string_view expected) {
-    engine::Log::Error(std::string(method) + ": \"" + text + "\" is not " + std::string(expected) +
-                       "; the callback is ignored");
+    engine::Log::Error(std::string(method) + ": \"" + engine::LogExcerpt(text) + "\" is not " +
+                       std::string(expected) + "; the callback is ignored");
 }
 
 } // namespace
@@ -136,7 +137,8 @@ int32_t CrossAndroid::GetAF() {
     std::optional<std::string> answer = activity->Call("getAF", kNoArgs);
     int32_t status = static_cast<int32_t>(AnalysisController::AfStatus());
     std::optional<int> value = answer ? host_text::ParseInt(*answer) : std::nullopt;
-    if (!value) engine::Log::Error("getAF: \"" + answer.value_or("") + "\" is not an integer");
+    if (!value)
+        engine::Log::Error("getAF: \"" + engine::LogExcerpt(answer.value_or("")) + "\" is not an integer");
     // The host can only promote a player through this call, never demote one.
     if (value == 1) status = static_cast<int32_t>(AnalysisController::AFStatus::NonOrganic);
     engine::Log::Warning(std::string("GetAF Function Start And Value == ") + StatusName(status));
@@ -194,7 +196,7 @@ void CrossAndroid::OnHostMessage(const std::string& method, const std::string& t
             return;
         }
     }
-    engine::Log::Warning("CrossAndroid: unknown host callback " + method);
+    engine::Log::Warning("CrossAndroid: unknown host callback " + engine::LogExcerpt(method));
 }
 
 void CrossAndroid::WatchRewardVideoComplete(const std::string&) {
@@ -247,7 +249,8 @@ void CrossAndroid::OnLuckCallBack(const std::string& text) {
         MalformedCallback("OnLuckCallBack", text, "a prize and a whole count joined by \"_\"");
         return;
     }
-    engine::Log::Info("抽中的奖品 === " + prize + "    数量 ==== " + std::to_string(*count));
+    engine::Log::Info("抽中的奖品 === " + engine::LogExcerpt(prize) +
+                      "    数量 ==== " + std::to_string(*count));
     if (prize == "goldhook") {
         BoxData::Instance().SetIsDouble(true);
         if (Player* player = Player::Instance()) player->HookToGold();

@@ -6,6 +6,7 @@
 #include "game/bridge/IIsViedoReady.h"
 
 #include "engine/log/Log.h"
+#include "engine/log/LogExcerpt.h"
 
 #include <utility>
 
@@ -43,7 +44,7 @@ void CrossIos::OnHostMessage(const std::string& method, const std::string& text)
             return;
         }
     }
-    engine::Log::Warning("CrossIos: unknown host callback " + method);
+    engine::Log::Warning("CrossIos: unknown host callback " + engine::LogExcerpt(method));
 }
 
 void CrossIos::InterstitialAdOpen(const std::string&) {
@@ -75,7 +76,8 @@ void CrossIos::HideLoadingRewardVideoWindow(const std::string&) {
 void CrossIos::RewardVideoIsReady(const std::string& text) {
     std::optional<bool> ready = host_text::ParseBool(text);
     if (!ready) {
-        engine::Log::Error("RewardVideoIsReady: \"" + text + "\" is not a boolean; the callback is ignored");
+        engine::Log::Error("RewardVideoIsReady: \"" + engine::LogExcerpt(text) +
+                           "\" is not a boolean; the callback is ignored");
         return;
     }
     if (thisIsReadyI) thisIsReadyI->isReady(*ready);
@@ -88,11 +90,12 @@ void CrossIos::RewardVideoIsReadyCall(const std::string&) {
 void CrossIos::AppsFlyerState(const std::string& text) {
     std::optional<int> status = host_text::ParseInt(text);
     if (!status) {
-        engine::Log::Error("AppsFlyerState: \"" + text + "\" is not an integer; the callback is ignored");
+        engine::Log::Error("AppsFlyerState: \"" + engine::LogExcerpt(text) +
+                           "\" is not an integer; the callback is ignored");
         return;
     }
     AnalysisController::AfStatus(static_cast<AnalysisController::AFStatus>(*status));
-    engine::Log::Info("AppsFlyerState === " + text);
+    engine::Log::Info("AppsFlyerState === " + engine::LogExcerpt(text));
 }
 
 } // namespace game

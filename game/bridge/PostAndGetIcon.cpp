@@ -6,6 +6,7 @@
 #include "game/data/SkillData.h"
 
 #include "engine/log/Log.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/render/Textures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -38,7 +39,7 @@ void PostAndGetIcon::PostUrlForIcon() {
 
 void PostAndGetIcon::GetIcon(const std::string& address) {
     if (!engine::HttpFetcher::IsWebAddress(address)) {
-        LogFailure("not an http or https address: " + address);
+        LogFailure("not an http or https address: " + engine::LogExcerpt(address));
         return;
     }
     engine::Ref<PostAndGetIcon> self(this);

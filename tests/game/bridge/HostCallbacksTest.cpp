@@ -110,5 +110,32 @@ TEST_F(BridgeTest, UnknownCallbackIsReportedAndIgnored) {
     EXPECT_TRUE(h.LogContains("CrossAndroid: unknown host callback OpenTheVault"));
 }
 
+// A host that sends a megabyte of garbage with line breaks in it must not fill the log or
+// write lines of its own into it.
+TEST_F(BridgeTest, MalformedTextsAreLoggedAsShortEscapedExcerpts) {
+    Boot();
+    const std::string garbage = "x\nERROR forged line\n" + std::string(1 << 20, 'y');
+    const char* callbacks[] = {"RewardVideoIsReady", "OnAppsFlyerReturnStatus", "OnLuckCallBack",
+                               "GetUrlForIconCallBack"};
+    for (const char* method : callbacks) {
+        h.ClearLog();
+        Callback(method, garbage);
+        bool reported = false;
+        for (const std::string& line : h.logLines()) {
+            EXPECT_LT(line.size(), 400u) << method;
+            EXPECT_EQ(line.find('\n'), std::string::npos) << method;
+            EXPECT_NE(line.find("ERROR forged line"), 0u) << method;
+            reported |= line.find("x\\nERROR forged line\\nyyy") != std::string::npos &&
+                        line.find("(1048596 bytes)") != std::string::npos;
+        }
+        EXPECT_TRUE(reported) << method;
+    }
+    h.ClearLog();
+    Callback(garbage, "text");
+    ASSERT_FALSE(h.logLines().empty());
+    for (const std::string& line : h.logLines()) EXPECT_LT(line.size(), 400u);
+    EXPECT_TRUE(h.LogContains("unknown host callback x\\nERROR"));
+}
+
 } // namespace
 } // namespace bridgetest
