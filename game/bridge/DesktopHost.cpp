@@ -45,8 +45,8 @@ GameObject* Shade(std::string_view name, Transform* parent) {
 
 engine::Button* LabelledButton(std::string_view name, Transform* parent, Vector2 position,
                                std::string_view words) {
-    engine::Button* button = ui_parts::PressButton(name, parent, {0.5f, 0.5f}, {320, 110}, position, nullptr);
-    ui_parts::Label("Text", &button->gameObject()->transform(), {0.5f, 0.5f}, {320, 110}, {0, 0}, 44, words)
+    engine::Button* button = ui_parts::PressButton(name, parent, {0.5f, 0.5f}, {340, 130}, position, nullptr);
+    ui_parts::Label("Text", &button->gameObject()->transform(), {0.5f, 0.5f}, {340, 130}, {0, 0}, 44, words)
         ->color = Color{0.1f, 0.1f, 0.1f, 1};
     return button;
 }

@@ -82,8 +82,8 @@ void BuildBridge(engine::Scene& scene) {
     loading->loadingObj = Overlay("loadingObj", &general->transform(), "Loading video...");
     loading->failObj = Overlay("failObj", &general->transform(), "The video failed to load");
     loading->closs =
-        PressButton("closs", &loading->loadingObj->transform(), {0.5f, 0.5f}, {240, 90}, {0, -90}, nullptr);
-    Label("Text", &loading->closs->gameObject()->transform(), {0.5f, 0.5f}, {240, 90}, {0, 0}, 40, "Cancel");
+        PressButton("closs", &loading->loadingObj->transform(), {0.5f, 0.5f}, {300, 130}, {0, -75}, nullptr);
+    Label("Text", &loading->closs->gameObject()->transform(), {0.5f, 0.5f}, {300, 130}, {0, 0}, 40, "Cancel");
 
     GameObject* cash = Stretched("CashLoadingManager", canvas);
     CashLoadingManager* cashLoading = cash->AddComponent<CashLoadingManager>();

@@ -1,5 +1,6 @@
 #include "game/scene/DialogParts.h"
 
+#include "game/scene/CloseButton.h"
 #include "game/scene/UiParts.h"
 #include "game/ui/dialogs/PopUIBase.h"
 
@@ -68,13 +69,13 @@ GameObject* DialogFrame(Transform* parent, const char* name, Vector2 size, const
                 Sprite("UI", "panel_header") ? Color::white() : Color{0.11f, 0.25f, 0.42f, 1});
     frame->type = engine::Image::Type::Sliced;
     frame->raycastTarget = true;
-    Caption("title", &root->transform(), kCentre, {size.x - 240, 84}, {0, size.y / 2 - kTitleBandMiddle},
-            kTitleSize, title);
-    engine::Button* closs = PressButton("closs", &root->transform(), kCentre, {130, 130},
-                                        {size.x / 2 - 50, size.y / 2 - 50}, Sprite("UI", "btn_round_red"));
-    closs->GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
-    Picture("icon", &closs->gameObject()->transform(), kCentre, {80, 80}, {}, Sprite("Icons", "close"));
-    *close = closs;
+    // One line clear of the close button: a long title is set smaller rather than run under it.
+    engine::Text* heading = Caption("title", &root->transform(), kCentre, {TitleWidth(size.x), 84},
+                                    {0, size.y / 2 - kTitleBandMiddle}, kTitleSize, title);
+    heading->resizeTextForBestFit = true;
+    heading->resizeTextMinSize = kCaptionSize;
+    heading->resizeTextMaxSize = kTitleSize;
+    *close = CloseButton("closs", &root->transform(), size);
     DialogAnimator(root);
     root->SetActive(false);
     return root;

@@ -6,6 +6,7 @@
 #include "game/economy/SumEffParam.h"
 #include "game/economy/SumSystem.h"
 #include "game/hook/AutoDeactivate.h"
+#include "game/scene/CloseButton.h"
 #include "game/scene/UiParts.h"
 #include "game/ui/dialogs/Bottle.h"
 #include "game/ui/dialogs/BoxCoin.h"
@@ -73,7 +74,6 @@ const Color kDim{0, 0, 0, 0.6f};
 const Color kPanel{0.11f, 0.25f, 0.42f, 0.97f};
 const Color kPlain{0.22f, 0.62f, 0.32f, 1};
 const Color kVideo{0.95f, 0.62f, 0.12f, 1};
-const Color kClose{0.6f, 0.2f, 0.2f, 1};
 const Color kGold{1, 0.84f, 0.2f, 1};
 const Color kInk{0.13f, 0.2f, 0.36f, 1}; // text on the light dialog panels
 
@@ -113,7 +113,7 @@ const engine::Sprite* ButtonArt(Color color) {
     const struct {
         Color color;
         const char* sprite;
-    } kit[] = {{kPlain, "btn_green"}, {kVideo, "btn_orange"}, {kClose, "btn_red"}, {kGold, "btn_yellow"}};
+    } kit[] = {{kPlain, "btn_green"}, {kVideo, "btn_orange"}, {kGold, "btn_yellow"}};
     for (const auto& entry : kit) {
         if (entry.color == color) return ui_parts::Sprite("UI", entry.sprite);
     }
@@ -142,8 +142,9 @@ GameObject* DialogRoot(Transform* canvas, const std::string& name, Vector2 size,
     GameObject* root = Node(name, canvas, {0.5f, 0.5f}, {1080, 1920});
     Dress(Panel("panel", &root->transform(), size, {}, kPanel), ui_parts::Sprite("UI", "panel_header"));
     // One line on the header band: a long title is set smaller rather than wrapped over the panel.
-    engine::Text* heading =
-        Label("title", &root->transform(), {size.x - 220, 84}, {0, size.y / 2 - kTitleBandMiddle}, 56, title);
+    engine::Text* heading = Label("title", &root->transform(), {ui_parts::TitleWidth(size.x), 84},
+                                  {0, size.y / 2 - kTitleBandMiddle}, 56, title);
+    heading->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     heading->resizeTextForBestFit = true;
     heading->resizeTextMinSize = 32;
     heading->resizeTextMaxSize = 56;
@@ -190,10 +191,6 @@ void VideoButton(VideoDialog* dialog, Transform* root, const std::string& name, 
     }
 }
 
-engine::Button* CloseButton(Transform* root, Vector2 panelSize) {
-    return Btn("closs", root, {110, 110}, {panelSize.x / 2 - 60, panelSize.y / 2 - 60}, kClose, "X");
-}
-
 PopUIBase* BuildRewardCoin(Transform* canvas, GameObject* bg) {
     GameObject* root = DialogRoot(canvas, "rewardCoin", {920, 900}, "Great catch!");
     auto* d = AddDialog<rewardCoin>(root);
@@ -201,7 +198,7 @@ PopUIBase* BuildRewardCoin(Transform* canvas, GameObject* bg) {
     d->money->font = ui_parts::kCoinFont;
     d->moneyx3_02 = Label("moneyx3_02", &root->transform(), {840, 90}, {0, 50}, 44, "");
     VideoButton(d, &root->transform(), "doubleClick", {0, -110}, true);
-    d->click = Btn("click", &root->transform(), {420, 120}, {0, -300}, kPlain, "Collect");
+    d->click = Btn("click", &root->transform(), {420, 130}, {0, -300}, kPlain, "Collect");
     d->bg = bg;
     d->Bind();
     return d;
@@ -213,7 +210,7 @@ PopUIBase* BuildRewardCash(Transform* canvas) {
     auto* d = AddDialog<rewardCash>(root);
     d->money = Label("money", &root->transform(), {840, 160}, {0, 130}, 90, "");
     VideoButton(d, &root->transform(), "click", {0, -150}, false);
-    d->closs = CloseButton(&root->transform(), size);
+    d->closs = ui_parts::CloseButton("closs", &root->transform(), size);
     d->Bind();
     return d;
 }
@@ -229,7 +226,7 @@ PopUIBase* BuildNewFish(Transform* canvas) {
     d->money = Label("money", &root->transform(), {840, 100}, {0, -50}, 60, "");
     d->moneyx3_02 = Label("moneyx3_02", &root->transform(), {840, 80}, {0, -140}, 40, "");
     VideoButton(d, &root->transform(), "doubleClick", {0, -280}, true);
-    d->click = Btn("click", &root->transform(), {420, 120}, {0, -450}, kPlain, "Collect");
+    d->click = Btn("click", &root->transform(), {420, 130}, {0, -450}, kPlain, "Collect");
     d->Bind();
     return d;
 }
@@ -241,8 +238,8 @@ PopUIBase* BuildOffline(Transform* canvas) {
     d->money = Label("money", &root->transform(), {840, 140}, {0, 170}, 80, "");
     d->moneyx3_02 = Label("moneyx3_02", &root->transform(), {840, 90}, {0, 50}, 44, "");
     VideoButton(d, &root->transform(), "doubleClick", {0, -110}, true);
-    d->click = Btn("click", &root->transform(), {420, 120}, {0, -300}, kPlain, "Collect");
-    d->closs = CloseButton(&root->transform(), size);
+    d->click = Btn("click", &root->transform(), {420, 130}, {0, -300}, kPlain, "Collect");
+    d->closs = ui_parts::CloseButton("closs", &root->transform(), size);
     d->Bind();
     return d;
 }
@@ -256,7 +253,7 @@ PopUIBase* BuildVideoOnly(Transform* canvas, const std::string& name, const std:
     Label("body", &root->transform(), {800, 120}, {0, 150}, 44, body);
     if (withMoney) d->money = Label("money", &root->transform(), {800, 120}, {0, 30}, 72, "");
     VideoButton(d, &root->transform(), "click", {0, -170}, false);
-    d->closs = CloseButton(&root->transform(), size);
+    d->closs = ui_parts::CloseButton("closs", &root->transform(), size);
     d->Bind();
     return d;
 }
@@ -277,13 +274,14 @@ PopUIBase* BuildCash2Coin(Transform* canvas) {
     Label("body", &root->transform(), {800, 100}, {0, 150}, 44, "$1.00 for");
     d->money = Label("money", &root->transform(), {800, 120}, {0, 30}, 72, "");
     d->click = Btn("click", &root->transform(), {420, 130}, {0, -180}, kPlain, "Exchange");
-    d->closs = CloseButton(&root->transform(), size);
+    d->closs = ui_parts::CloseButton("closs", &root->transform(), size);
     d->Bind();
     return d;
 }
 
 PopUIBase* BuildRateUs(Transform* canvas) {
-    GameObject* root = DialogRoot(canvas, "RateUs", {920, 820}, "Enjoying Tidewick?");
+    const Vector2 size{920, 820};
+    GameObject* root = DialogRoot(canvas, "RateUs", size, "Enjoying Tidewick?");
     auto* d = AddDialog<RateUs>(root);
     for (int k = 0; k < kStars; ++k) {
         const std::string n = std::to_string(k + 1);
@@ -318,7 +316,7 @@ PopUIBase* BuildRateUs(Transform* canvas) {
     }
     d->guideHand = hand;
     d->btnSubmit = Btn("btnSubmit", &root->transform(), {420, 130}, {0, -230}, kPlain, "Submit");
-    d->btnClose = Btn("btnClose", &root->transform(), {110, 110}, {400, 350}, kClose, "X");
+    d->btnClose = ui_parts::CloseButton("btnClose", &root->transform(), size);
     d->storeUrl = page_addresses::kStore;
     return d;
 }
@@ -341,8 +339,7 @@ void BuildWallet(Transform* canvas, std::vector<PopUIListC>& list) {
     const Vector2 size{960, 1300};
     GameObject* root = DialogRoot(canvas, "RedeemUI", size, "Cash wallet");
     auto* wallet = AddDialog<RedeemUI>(root);
-    wallet->btnClose =
-        Btn("btnClose", &root->transform(), {110, 110}, {size.x / 2 - 60, size.y / 2 - 60}, kClose, "X");
+    wallet->btnClose = ui_parts::CloseButton("btnClose", &root->transform(), size);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const float x = (i % 2 == 0) ? -220.0f : 220.0f;
         const float y = (i < 2) ? 180.0f : -220.0f;
@@ -363,8 +360,7 @@ void BuildWallet(Transform* canvas, std::vector<PopUIListC>& list) {
     card->iconSprites = pictures;
     card->text.push_back(Label("text", &page->transform(), {860, 200}, {0, -100}, 44, ""));
     card->text.push_back(Label("text2", &page->transform(), {860, 100}, {0, -300}, 36, ""));
-    card->btnClose =
-        Btn("btnClose", &page->transform(), {110, 110}, {size.x / 2 - 60, size.y / 2 - 60}, kClose, "X");
+    card->btnClose = ui_parts::CloseButton("btnClose", &page->transform(), size);
     card->Bind();
     page->SetActive(false);
     list.push_back({PopUIEnum::redeemUI2, card});

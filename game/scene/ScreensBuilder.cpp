@@ -214,7 +214,7 @@ Map* BuildMapDialog(Transform* canvas, MapManager* maps) {
             Picture("unlock", card, {1, 0.5f}, {80, 80}, {-70, 60}, Sprite("Icons", "check"))->gameObject();
         unlock->SetActive(false);
         engine::Button* go =
-            PressButton("btnMap" + n, card, kCentre, {280, 120}, {140, -45}, Sprite("UI", "btn_green"));
+            PressButton("btnMap" + n, card, kCentre, {280, 130}, {140, -45}, Sprite("UI", "btn_green"));
         Caption("Text", &go->gameObject()->transform(), kCentre, {260, 70}, {0, 4}, 44, "Sail");
         go->gameObject()->SetActive(false);
         GameObject* now =
