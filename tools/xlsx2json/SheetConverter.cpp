@@ -67,6 +67,11 @@ std::vector<TableColumn> SheetConverter::ReadColumns(const Sheet& sheet) {
     std::map<std::string, uint32_t> seen;
     for (uint32_t column = 0; column < CellReference::kMaxColumns; ++column) {
         if (sheet.At(kHeaderRow, column).kind == CellKind::Empty) break;
+        if (column == kMaxTableColumns) {
+            throw ConvertError("cell " + CellName(kHeaderRow, column) + ": the header runs past column " +
+                               CellReference::ColumnLetters(kMaxTableColumns - 1) +
+                               "; a table holds at most " + std::to_string(kMaxTableColumns) + " columns");
+        }
         TableColumn tableColumn = ReadTypeCell(sheet.At(kTypeRow, column), column);
         auto [earlier, added] = seen.emplace(tableColumn.name, column);
         if (!added) {
@@ -85,6 +90,14 @@ std::vector<TableColumn> SheetConverter::ReadColumns(const Sheet& sheet) {
 DataSet SheetConverter::Convert(const std::string& sheetName, const Sheet& sheet) {
     const std::vector<TableColumn> columns = ReadColumns(sheet);
     const uint32_t rowCount = sheet.RowCount(static_cast<uint32_t>(columns.size()));
+    // Blank rows up to the last one with a value become records: a stray value far down would
+    // make millions of them.
+    if (rowCount > kFirstDataRow + kMaxTableRows) {
+        throw ConvertError("row " + std::to_string(rowCount) +
+                           " holds a value in the table's columns; a table " + "holds at most " +
+                           std::to_string(kMaxTableRows) + " records (rows 3 to " +
+                           std::to_string(kFirstDataRow + kMaxTableRows) + ")");
+    }
 
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (uint32_t row = kFirstDataRow; row < rowCount; ++row) {

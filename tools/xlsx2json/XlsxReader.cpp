@@ -36,6 +36,14 @@ std::string XlsxReader::SheetLabel(const std::string& sheetName) const {
     return (workbook_.empty() ? std::string() : workbook_ + ": ") + "sheet '" + sheetName + "'";
 }
 
+std::string XlsxReader::LeftUnconverted(const std::vector<SheetEntry>& sheets, std::size_t from) {
+    if (from >= sheets.size()) return "no sheets follow it";
+    std::string names;
+    for (std::size_t i = from; i < sheets.size(); ++i)
+        names += (names.empty() ? "'" : ", '") + sheets[i].name + "'";
+    return "not converted: " + names;
+}
+
 std::optional<std::vector<DataSet>> XlsxReader::Excute(const std::string& excelFile) {
     workbook_ = excelFile;
     std::optional<Workbook> workbook;
@@ -52,7 +60,9 @@ std::optional<std::vector<DataSet>> XlsxReader::Excute(const std::string& excelF
 
     std::vector<DataSet> dataSets;
     std::set<std::string> fileNames;
-    for (const SheetEntry& entry : workbook->Sheets()) {
+    const std::vector<SheetEntry>& sheets = workbook->Sheets();
+    for (std::size_t index = 0; index < sheets.size(); ++index) {
+        const SheetEntry& entry = sheets[index];
         const std::string label = SheetLabel(entry.name);
         std::optional<std::string> fileName = TableFileName::For(entry.name);
         if (!fileName) {
@@ -65,10 +75,12 @@ std::optional<std::vector<DataSet>> XlsxReader::Excute(const std::string& excelF
         }
         try {
             Sheet sheet = workbook->LoadSheet(entry);
-            // Without a type row there is no table; later sheets are still converted.
+            // A sheet without a type row marks the end of the tables: the sheets after it
+            // (notes, scratch copies) are never converted, so none can overwrite a real table.
             if (sheet.RowCount() < 2) {
-                Report(false, label + ": fewer than 2 rows (no type row); skipped, no file written");
-                continue;
+                Report(false, label + ": fewer than 2 rows (no type row), so the conversion ends here; " +
+                                  LeftUnconverted(sheets, index + 1));
+                break;
             }
             DataSet dataSet = SheetConverter::Convert(entry.name, sheet);
             if (!fileNames.insert(*fileName).second) {
@@ -136,8 +148,10 @@ bool XlsxReader::WriteTable(const DataSet& dataSet, const std::string& fileName)
     }
     fs::rename(temporary, target, code);
     if (code) {
+        // The reason is kept before the clean-up, which sets its own result.
+        const std::string reason = code.message();
         fs::remove(temporary, code);
-        Report(true, label + ": '" + target.string() + "' cannot be replaced (" + code.message() +
+        Report(true, label + ": '" + target.string() + "' cannot be replaced (" + reason +
                          "); the old file is kept");
         return false;
     }

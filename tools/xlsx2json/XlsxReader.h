@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/xlsx2json/DataSet.h"
+#include "tools/xlsx2json/Workbook.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +21,8 @@ struct ConvertMessage {
 /// The designers' converter: turns every sheet of an xlsx workbook into one JSON table file
 /// ({"data": [rows]}, two-space indentation, UTF-8 with a byte-order mark) named after the
 /// sheet in lower case. A sheet that cannot be converted is reported and skipped, and leaves
-/// any earlier file of its name untouched; the other sheets still convert.
+/// any earlier file of its name untouched; the other sheets still convert. A sheet with fewer
+/// than 2 rows ends the conversion, with a warning naming the sheets left unconverted.
 class XlsxReader {
 public:
     /// Folder the table files go to when none is given.
@@ -53,6 +55,8 @@ public:
 
 private:
     void Report(bool error, const std::string& text);
+    /// "not converted: 'A', 'B'" for the sheets from index `from` on.
+    static std::string LeftUnconverted(const std::vector<SheetEntry>& sheets, std::size_t from);
     std::string SheetLabel(const std::string& sheetName) const;
     bool WriteTable(const DataSet& dataSet, const std::string& fileName);
 

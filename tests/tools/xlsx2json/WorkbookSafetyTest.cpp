@@ -260,5 +260,50 @@ TEST_F(WorkbookSafetyTest, EntryHoldingMoreThanItDeclaresIsRefused) {
     EXPECT_EQ(OutputFiles(), (std::set<std::string>{"before.json", "after.json"}));
 }
 
+// A tiny workbook whose one stray value sits in the last row a sheet can have, or whose header
+// runs to the last column, would expand into millions of records; it is refused at once.
+TEST_F(WorkbookSafetyTest, SheetsLargerThanATableCanHoldAreRefused) {
+    const std::string farCell =
+        "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Id</t></is>"
+        "</c></row><row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>id_i</t></is></c></row>"
+        "<row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c></row></sheetData></worksheet>";
+    std::vector<TestCell> header;
+    std::vector<TestCell> types;
+    for (int column = 0; column < 16384; ++column) {
+        header.push_back(TestCell::Inline("c"));
+        types.push_back(TestCell::Inline("c" + std::to_string(column) + "_i"));
+    }
+    TestWorkbook book;
+    book.Add("Before", MarkerRows("before"))
+        .AddXml("FarDown", farCell)
+        .Add("Wide", {header, types, {TestCell::Number("1")}})
+        .Add("After", MarkerRows("after"));
+    Convert(book);
+
+    EXPECT_TRUE(reader.Failed());
+    EXPECT_TRUE(
+        Reported("error: " + Book().string() +
+                 ": sheet 'FarDown': row 1048576 holds a value in the "
+                 "table's columns; a table holds at most 10000 records (rows 3 to 10002); sheet skipped"))
+        << Messages();
+    EXPECT_TRUE(Reported("sheet 'Wide': cell IW1: the header runs past column IV; a table holds at most 256 "
+                         "columns; sheet skipped"))
+        << Messages();
+    EXPECT_EQ(OutputFiles(), (std::set<std::string>{"before.json", "after.json"}));
+}
+
+// A table that cannot be moved into place reports why, not the outcome of the clean-up.
+TEST_F(WorkbookSafetyTest, AFileThatCannotBeReplacedSaysWhy) {
+    fs::create_directories(Out() / "fish.json" / "inside");
+    TestWorkbook book;
+    book.Add("Fish", MarkerRows("fish"));
+    Convert(book);
+
+    EXPECT_TRUE(reader.Failed());
+    EXPECT_TRUE(Reported("fish.json' cannot be replaced (")) << Messages();
+    EXPECT_FALSE(Reported("(Success)")) << Messages();
+    EXPECT_TRUE(fs::is_directory(Out() / "fish.json" / "inside"));
+}
+
 } // namespace
 } // namespace game::testing

@@ -167,20 +167,37 @@ TEST_F(XlsxReaderTest, ReplacesAnExistingFile) {
     EXPECT_EQ(OutputFiles(), std::set<std::string>{"fish.json"});
 }
 
-TEST_F(XlsxReaderTest, SheetWithoutTypeRowIsSkippedAndLaterSheetsStillConvert) {
+// Designers end the tables with a sheet of fewer than 2 rows; the sheets after it (notes,
+// scratch copies) are never converted, and the warning says which they are.
+TEST_F(XlsxReaderTest, ASheetWithoutTypeRowEndsTheConversionNamingTheSheetsLeft) {
     TestWorkbook book;
     book.Add("First", MarkerRows("first"));
     book.Add("Blank", {});
     book.Add("HeaderOnly", {{"Value"}});
     book.Add("Last", MarkerRows("last"));
-    Convert(book);
+    std::optional<std::vector<DataSet>> sets = Convert(book);
 
-    EXPECT_EQ(OutputFiles(), (std::set<std::string>{"first.json", "last.json"}));
+    ASSERT_TRUE(sets.has_value());
+    EXPECT_EQ(sets->size(), 1u);
+    EXPECT_EQ(OutputFiles(), (std::set<std::string>{"first.json"}));
     EXPECT_FALSE(reader.Failed()) << Messages();
-    EXPECT_NE(Messages().find("warning: " + Book().string() + ": sheet 'Blank': fewer than 2 rows"),
+    EXPECT_NE(Messages().find("warning: " + Book().string() +
+                              ": sheet 'Blank': fewer than 2 rows (no type row), so the conversion ends "
+                              "here; not converted: 'HeaderOnly', 'Last'"),
               std::string::npos)
         << Messages();
-    EXPECT_NE(Messages().find("sheet 'HeaderOnly'"), std::string::npos) << Messages();
+}
+
+TEST_F(XlsxReaderTest, AShortLastSheetSaysNothingIsLeft) {
+    TestWorkbook book;
+    book.Add("First", MarkerRows("first")).Add("HeaderOnly", {{"Value"}});
+    Convert(book);
+
+    EXPECT_EQ(OutputFiles(), (std::set<std::string>{"first.json"}));
+    EXPECT_NE(Messages().find("sheet 'HeaderOnly': fewer than 2 rows (no type row), so the conversion ends "
+                              "here; no sheets follow it"),
+              std::string::npos)
+        << Messages();
 }
 
 TEST_F(XlsxReaderTest, KeepsTextAsWritten) {
