@@ -1,3 +1,4 @@
+#include "MemoryItems.h"
 #include "TempDir.h"
 
 #include "engine/log/Log.h"
@@ -121,6 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreKind{"Sqlite",
                                 [](const TempDir& dir) -> std::unique_ptr<engine::KeyValueStore> {
                                     return engine::SqliteStore::Open((dir.path() / "prefs.db").string());
+                                }},
+                      StoreKind{"Items",
+                                [](const TempDir&) -> std::unique_ptr<engine::KeyValueStore> {
+                                    return std::make_unique<engine::ItemStore>(std::make_unique<MemoryItems>(
+                                        std::make_shared<std::map<std::string, std::string>>()));
                                 }}),
     [](const ::testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
 
