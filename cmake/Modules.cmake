@@ -1,11 +1,14 @@
 # One static library per source folder: every .cpp below DIR (not in nested module
-# folders listed in EXCLUDE) is compiled into NAME. New files are picked up on the next
-# build without editing any CMakeLists.
+# folders listed in EXCLUDE, nor the files listed in EXCLUDE_FILES, relative to DIR) is
+# compiled into NAME. New files are picked up on the next build without editing any CMakeLists.
 function(tidewick_module name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;EXCLUDE_FILES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
     foreach(ex IN LISTS ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "^${dir}/${ex}/")
+    endforeach()
+    foreach(ex IN LISTS ARG_EXCLUDE_FILES)
+        list(REMOVE_ITEM sources "${dir}/${ex}")
     endforeach()
     if(sources)
         add_library(${name} STATIC ${sources})

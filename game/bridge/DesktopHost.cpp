@@ -71,7 +71,7 @@ void DesktopHost::Send(const char* method, std::string text) {
 
 std::optional<std::string> DesktopHost::Call(std::string_view method,
                                              const std::vector<engine::HostArg>& args) {
-    if (method == "getVersionInfo") return std::string("1.0.0_desktop");
+    if (method == "getVersionInfo") return settings_.versionInfo;
     if (method == "getAF") {
         if (settings_.lateAttributionSeconds) {
             attributionDue_ = *settings_.lateAttributionSeconds;
@@ -109,8 +109,7 @@ std::optional<std::string> DesktopHost::Call(std::string_view method,
     } else if (method == "GetUrlForIcon") {
         if (!settings_.iconUrl.empty()) Send("GetUrlForIconCallBack", settings_.iconUrl);
     } else if (method == "startVibrator") {
-        if (engine::Scene* scene = engine::Scene::Active())
-            if (HookCamera* camera = scene->FindObjectOfType<HookCamera>()) camera->Shake();
+        Vibrate(Arg<std::vector<std::int64_t>>(args, 0).value_or(std::vector<std::int64_t>{}));
     } else {
         engine::Log::Warning("DesktopHost: unknown call " + std::string(method));
     }
@@ -199,6 +198,11 @@ void DesktopHost::ShowPhonePanel(int depth) {
     EnsureOverlays();
     if (phoneText_) phoneText_->text = "Phone offer\nfor anglers reaching " + std::to_string(depth) + " m";
     SetShown(phonePanel_, true);
+}
+
+void DesktopHost::Vibrate(const std::vector<std::int64_t>&) {
+    if (engine::Scene* scene = engine::Scene::Active())
+        if (HookCamera* camera = scene->FindObjectOfType<HookCamera>()) camera->Shake();
 }
 
 void DesktopHost::AppendEvent(const std::string& line) {

@@ -5,8 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/platform/HostBridge.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -21,7 +23,7 @@ namespace game {
 /// game, with a countdown and a skip button (a skipped video fails); interstitials follow
 /// rounds within a cap; attribution comes from a setting; analytics go to a file; a
 /// vibration shakes the camera; the phone offer shows a small panel.
-class DesktopHost final : public engine::HostBridge {
+class DesktopHost : public engine::HostBridge {
 public:
     struct Settings {
         /// The attribution answer.
@@ -33,6 +35,8 @@ public:
         std::string eventsFile;
         /// The address given for the phone offer's icon; empty: no answer.
         std::string iconUrl;
+        /// The answer to "getVersionInfo".
+        std::string versionInfo = "1.0.0_desktop";
         /// Real seconds of a video's loading and of the video itself.
         float loadSeconds = 0.6f;
         float videoSeconds = 5.0f;
@@ -65,13 +69,19 @@ public:
     /// The phone panel is up.
     bool phonePanelShowing() const;
 
+protected:
+    /// Writes one analytics event (a JSON object) where this host keeps them: the events file.
+    virtual void AppendEvent(const std::string& line);
+    /// Runs the vibration of an Android pattern (delay, then on and off spans, in ms): here a
+    /// short shake of the camera.
+    virtual void Vibrate(const std::vector<std::int64_t>& pattern);
+
 private:
     enum class Video { None, Loading, Playing };
 
     void ShowRewardedVideo();
     void ShowInterstitial();
     void ShowPhonePanel(int depth);
-    void AppendEvent(const std::string& line);
     void Send(const char* method, std::string text = {});
     /// Builds the host's overlays into the running scene when they are missing.
     void EnsureOverlays();

@@ -61,6 +61,14 @@ void OfflineSystem::Start() {
     }
 }
 
+void OfflineSystem::OnApplicationPause(bool paused) {
+    if (paused) return;
+    // The accrual's first step shows the ceiling when the time away reached it.
+    offlineMoney = OffLineMoney(GetTimeS());
+    UpdateLabel();
+    StartAccrual();
+}
+
 void OfflineSystem::StartAccrual() {
     StopRoutine(accrual_);
     accrual_ = StartRoutine(Accrue());

@@ -2,6 +2,7 @@
 
 #include "game/foundation/OptimizedComponent.h"
 
+#include "engine/core/ApplicationPause.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -21,7 +22,7 @@ namespace game {
 /// collection ("Offline_Times", minutes since 1970 in local time) up to 180 minutes' worth,
 /// while the game is closed and while it runs. Shows the amount waiting, a slider that fills
 /// once per 10-second step while coins still accrue, and the button to the offline dialog.
-class OfflineSystem : public OptimizedComponent {
+class OfflineSystem : public OptimizedComponent, public engine::IApplicationPause {
 public:
     /// Minutes of earnings the amount waiting can hold.
     static constexpr int offlineLimit = 180;
@@ -34,6 +35,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Back from the background: the earnings count again from the clock.
+    void OnApplicationPause(bool paused) override;
 
     /// The amount waiting.
     int64_t GetOfflineMoney() const { return offlineMoney; }

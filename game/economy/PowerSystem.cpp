@@ -26,6 +26,14 @@ void PowerSystem::Start() {
     StartTimer();
 }
 
+void PowerSystem::OnApplicationPause(bool paused) {
+    if (paused) return;
+    StopCountdown();
+    StartTimer();
+    if (PowerData::GetPowerMax()) ShowTimer(false);
+    UpdateText();
+}
+
 void PowerSystem::StartTimer() {
     if (PowerData::GetPowerMax() || timerInvok) return;
     int elapsed = PowerData::GetTime();

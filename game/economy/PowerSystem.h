@@ -2,6 +2,7 @@
 
 #include "game/foundation/OptimizedComponent.h"
 
+#include "engine/core/ApplicationPause.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -14,13 +15,16 @@ namespace game {
 /// Shows the energy count and the countdown to the next refill, and performs the timed
 /// refills: refills due since the last one are granted at once, the rest by a countdown of
 /// frame-time seconds while energy is below its maximum.
-class PowerSystem : public OptimizedComponent {
+class PowerSystem : public OptimizedComponent, public engine::IApplicationPause {
 public:
     /// The live system, or nullptr.
     static PowerSystem* Instance() { return _instance.get(); }
 
     void Awake() override;
     void Start() override;
+    /// Back from the background: the refills due by the clock are granted and the countdown
+    /// starts again from it.
+    void OnApplicationPause(bool paused) override;
 
     /// Grants the refills due and starts the countdown when energy is not full.
     void StartTimer();

@@ -1,0 +1,145 @@
+// The game in a web page: the browser's backend under the same game session the desktop
+// runs, one frame per animation frame of the browser.
+#include "game/app/GameSession.h"
+#include "game/core/MainControl.h"
+#include "game/data/SettingData.h"
+#include "game/economy/MoneyData.h"
+#include "game/hook/Hook.h"
+#include "game/main/web/WebHost.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/web/WebAudioDevice.h"
+#include "engine/backend/web/WebGlRenderer.h"
+#include "engine/backend/web/WebPage.h"
+#include "engine/backend/web/WebStore.h"
+#include "engine/core/ApplicationPause.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/UiOverlay.h"
+#include "engine/ui/UiTest.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Where the packaged assets lie in the page's file system.
+constexpr const char* kAssetsRoot = "/assets";
+// A longer gap (the tab came back, a slow frame) is played as this much, not as a jump.
+constexpr float kLongestFrame = 0.1f;
+
+struct WebApp {
+    std::unique_ptr<engine::ItemStore> store;
+    std::unique_ptr<game::WebHost> host;
+    std::unique_ptr<engine::WebGlRenderer> renderer;
+    engine::WebAudioDevice audio;
+    game::GameSession session;
+    engine::RenderWorld world;
+    engine::UiOverlay ui;
+    double last = 0;
+    int frame = 0;
+    bool paused = false;
+};
+
+WebApp* gApp = nullptr;
+
+void SetPaused(WebApp& app, bool paused) {
+    if (app.paused == paused) return;
+    app.paused = paused;
+    engine::Log::Info(paused ? "Page hidden: the game pauses" : "Page shown: the game goes on");
+    if (engine::Scene* scene = app.session.scene()) engine::ApplicationPause::Send(*scene, paused);
+    // The time away is not played as a frame.
+    app.last = emscripten_get_now();
+}
+
+void Report(WebApp& app, double frameMs) {
+    engine::WebPage::Status s;
+    s.frame = app.frame;
+    s.gameState = static_cast<int>(game::MainControl::Instance().gameState());
+    if (game::MoneyData* money = game::MoneyData::Instance()) s.coins = static_cast<double>(money->GetMoney());
+    s.sound = game::SettingData::Sound();
+    if (engine::Transform* hook = game::Hook::HookTransform) {
+        if (engine::Camera* camera = engine::Camera::main()) {
+            const engine::Vector3 p = camera->WorldToScreenPoint(hook->position());
+            s.hookX = p.x;
+            s.hookY = p.y;
+        }
+    }
+    s.frameMs = frameMs;
+    engine::WebPage::Report(s);
+}
+
+void Frame() {
+    WebApp& app = *gApp;
+    engine::WebPage::FitCanvas();
+    while (std::optional<bool> hidden = engine::WebPage::TakeVisibilityChange()) SetPaused(app, *hidden);
+    if (app.paused) return;
+    const double now = emscripten_get_now();
+    const float dt = app.frame == 0 ? 1.0f / 60.0f : static_cast<float>((now - app.last) / 1000.0);
+    app.last = now;
+    engine::WebPage::FeedPointer();
+    app.session.Frame(std::clamp(dt, 0.0f, kLongestFrame));
+    ++app.frame;
+    Report(app, emscripten_get_now() - now);
+    if (app.frame == 1) engine::Log::Info("Tidewick is running in the page");
+}
+
+bool Start(WebApp& app, std::string& error) {
+    engine::WebPage::LogToConsole();
+    engine::Log::Info("Tidewick starting in the page");
+    engine::Resources::SetRoot(kAssetsRoot);
+    engine::WebPage::FitCanvas();
+
+    app.renderer = engine::WebGlRenderer::Create(error);
+    if (!app.renderer) return false;
+    engine::Renderer::Install(app.renderer.get());
+    engine::AudioDevice::Install(&app.audio);
+
+    app.store = engine::WebStore::Open();
+    // Without storage the game still plays, on the built-in memory store.
+    if (app.store) engine::Store::Install(app.store.get());
+
+    app.host = std::make_unique<game::WebHost>(game::WebHost::FromPageAddress());
+    engine::HostBridge::Install(app.host.get());
+
+    if (!app.session.Start(std::nullopt, error)) return false;
+    app.world.Attach(*app.session.scene());
+    app.world.AddOverlay(&app.ui);
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+/// The centre of the object `name` (a name or a path, as the tests name widgets) in the page's
+/// CSS pixels from the canvas's top left, written to `out`; false when it is not showing.
+EMSCRIPTEN_KEEPALIVE int tw_shell_locate(const char* name, float* out) {
+    if (!gApp || !gApp->session.scene()) return 0;
+    if (!engine::UiTest::Find(*gApp->session.scene(), name)) return 0;
+    const engine::Vector2 p = engine::UiTest::ScreenCenter(*gApp->session.scene(), name);
+    out[0] = p.x;
+    out[1] = static_cast<float>(engine::Screen::height) - p.y;
+    return 1;
+}
+}
+
+int main() {
+    static WebApp app;
+    gApp = &app;
+    std::string error;
+    if (!Start(app, error)) {
+        engine::Log::Error("Tidewick cannot start: " + error);
+        return 1;
+    }
+    // One frame per animation frame of the browser; main returns and the page keeps running.
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}
