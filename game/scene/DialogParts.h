@@ -23,13 +23,13 @@ inline constexpr int kCaptionSize = 36;
 engine::Text* Caption(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
                       engine::Vector2 size, engine::Vector2 pos, int fontSize, std::string_view text);
 /// Dark text on a dialog's light panel.
-engine::Text* Ink(std::string_view name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size,
-                  engine::Vector2 pos, int fontSize, std::string_view text);
+engine::Text* Ink(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
+                  engine::Vector2 size, engine::Vector2 pos, int fontSize, std::string_view text);
 /// Opening scale-up and the "Closs" shrink of a dialog, on `root`.
 void DialogAnimator(engine::GameObject* root);
 /// A full-screen dialog root `name` with its panel of `size`, the title band and a close
 /// button (returned in `close`); inactive.
-engine::GameObject* DialogFrame(engine::Transform* parent, const char* name, engine::Vector2 size, const char* title,
-                                engine::Button** close);
+engine::GameObject* DialogFrame(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                const char* title, engine::Button** close);
 
 } // namespace game::dialog_parts

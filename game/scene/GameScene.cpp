@@ -13,6 +13,7 @@
 #include "game/data/ResourceManager.h"
 #include "game/data/SkillData.h"
 #include "game/economy/Skill2Cash2Coin.h"
+#include "game/scene/ArchiveBuilder.h"
 #include "game/scene/BossBuilder.h"
 #include "game/scene/BridgeBuilder.h"
 #include "game/scene/DialogsBuilder.h"
@@ -64,6 +65,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildGuide(scene);
     BuildBridge(scene);
     BuildScreens(scene);
+    BuildArchive(scene);
 
     scene.CreateObject("Loading")->AddComponent<LoadingSys>();
     // Last, so every listener has registered before the first Idle.

@@ -4,6 +4,7 @@
 #include "game/data/MapData.h"
 #include "game/economy/SkillControl.h"
 #include "game/scene/DialogParts.h"
+#include "game/scene/SeaNames.h"
 #include "game/scene/UiParts.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/screens/About.h"
@@ -58,7 +59,6 @@ constexpr float kSeaTop = 40;    // metres of the map's sea shown below the wate
 constexpr float kBackdropWidth = 30;
 constexpr int kMaps = MapData::max + 1;
 const char* const kVersion = "Version 1.0.0";
-const std::array<const char*, kMaps> kMapNames = {"Sunny Shallows", "Coral Reef", "Twilight Deep", "Abyss"};
 const Color kLockedTint{0.35f, 0.4f, 0.5f, 1};
 const Color kFaded{0.3f, 0.33f, 0.42f, 1};
 
@@ -200,13 +200,13 @@ Map* BuildMapDialog(Transform* canvas, MapManager* maps) {
             if (const engine::Sprite* art = Sprite("Sea" + n, piece.art))
                 Picture(piece.art, preview, kCentre, piece.size, piece.position, art);
         }
-        Ink("name", card, kCentre, {420, 70}, {70, 40}, kBodySize, kMapNames[static_cast<std::size_t>(i)]);
+        Ink("name", card, kCentre, {420, 70}, {70, 40}, kBodySize, kSeaNames[static_cast<std::size_t>(i)]);
         GameObject* tip = Picture("tip", card, kCentre, {820, 240}, {}, Sprite("UI", "card_locked"),
                                   Sprite("UI", "card_locked") ? Color::white() : kLockedTint)
                               ->gameObject();
         Picture("lock", &tip->transform(), {0, 0.5f}, {100, 100}, {120, 0}, Sprite("Icons", "lock"));
         Ink("lockedName", &tip->transform(), kCentre, {420, 70}, {70, 40}, kBodySize,
-            kMapNames[static_cast<std::size_t>(i)])
+            kSeaNames[static_cast<std::size_t>(i)])
             ->color = kFaded;
         // Dark on the light locked card.
         Ink("hint", &tip->transform(), kCentre, {520, 60}, {70, -40}, kCaptionSize, "Reach the bottom to unlock");

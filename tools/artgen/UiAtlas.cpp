@@ -163,6 +163,7 @@ AtlasContent BuildUiAtlas(const ArtInputs& in) {
     AddCardsAndBars(ui, atlas.sprites);
     AddBadgesAndGlows(atlas.sprites);
     AddFightAndExtras(atlas.sprites);
+    AddBookPieces(atlas.sprites);
     return atlas;
 }
 

@@ -42,16 +42,15 @@ public:
 TEST_F(UrlOpenerTest, WebAddressesArePassedOnAsTheyStand) {
     EXPECT_TRUE(engine::OpenURL("https://tidewick.example.com/privacy"));
     EXPECT_TRUE(engine::OpenURL("http://example.org/a?b=c#d"));
-    EXPECT_EQ(opener.opened(),
-              (std::vector<std::string>{"https://tidewick.example.com/privacy", "http://example.org/a?b=c#d"}));
+    EXPECT_EQ(opener.opened(), (std::vector<std::string>{"https://tidewick.example.com/privacy",
+                                                         "http://example.org/a?b=c#d"}));
     EXPECT_TRUE(problems.empty());
 }
 
 TEST_F(UrlOpenerTest, EverythingElseIsRefusedWithOneError) {
-    const char* refused[] = {"file:///etc/passwd",       "javascript:alert(1)", "mailto:a@b.c",
-                             "https://",                 "https://a b.com/",    "https://evil@host/",
-                             "ftp://example.org/",       "",                    "HTTPS:/example.org",
-                             "https://example.org/\nx"};
+    const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)",    "mailto:a@b.c",       "https://",
+                             "https://a b.com/",   "https://evil@host/",     "ftp://example.org/", "",
+                             "HTTPS:/example.org", "https://example.org/\nx"};
     for (const char* url : refused) {
         problems.clear();
         EXPECT_FALSE(engine::OpenURL(url)) << url;

@@ -24,13 +24,13 @@ struct Exit {
     const char* button;
 };
 const Exit kExits[] = {
-    {PopUIEnum::setting, "Setting/closs"},      {PopUIEnum::rewardCoin, "rewardCoin/click"},
-    {PopUIEnum::crash, "RedeemUI/btnClose"},    {PopUIEnum::goldHook, "GoldHook/closs"},
-    {PopUIEnum::BoxCoin, "BoxCoin/closs"},      {PopUIEnum::bottle, "Bottle/click"},
+    {PopUIEnum::setting, "Setting/closs"},       {PopUIEnum::rewardCoin, "rewardCoin/click"},
+    {PopUIEnum::crash, "RedeemUI/btnClose"},     {PopUIEnum::goldHook, "GoldHook/closs"},
+    {PopUIEnum::BoxCoin, "BoxCoin/closs"},       {PopUIEnum::bottle, "Bottle/click"},
     {PopUIEnum::rewardCash, "rewardCash/closs"}, {PopUIEnum::newFish, "NewFish/click"},
-    {PopUIEnum::offline, "Offline/closs"},      {PopUIEnum::archive, "Archive/closs"},
-    {PopUIEnum::repower, "RePower/closs"},      {PopUIEnum::cash2coin, "Cash2Coin/closs"},
-    {PopUIEnum::rateUs, "RateUs/btnClose"},     {PopUIEnum::redeemUI2, "RedeemUI2/btnClose"},
+    {PopUIEnum::offline, "Offline/closs"},       {PopUIEnum::archive, "Archive/closs"},
+    {PopUIEnum::repower, "RePower/closs"},       {PopUIEnum::cash2coin, "Cash2Coin/closs"},
+    {PopUIEnum::rateUs, "RateUs/btnClose"},      {PopUIEnum::redeemUI2, "RedeemUI2/btnClose"},
 };
 
 class DialogLayer : public ScreenScene {
@@ -99,7 +99,8 @@ TEST_F(DialogLayer, AnIdentifierWithoutADialogChangesNothingAndIsLoggedOnce) {
         h.Step();
         EXPECT_FALSE(LayerUp()) << value;
         int errors = 0;
-        for (const std::string& line : h.logLines()) errors += line.find("no dialog for") != std::string::npos;
+        for (const std::string& line : h.logLines())
+            errors += line.find("no dialog for") != std::string::npos;
         EXPECT_EQ(errors, 1) << value;
         EXPECT_TRUE(ScreenTakesTaps()) << value;
     }

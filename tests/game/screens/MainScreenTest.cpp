@@ -96,7 +96,9 @@ TEST_P(MenuButtons, OpenTheirDialogOnlyWhileIdle) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MenuButtons,
                          ::testing::Values(MenuCase{"setting", &UIManager::Setting, PopUIEnum::setting},
-                                           MenuCase{"crash", &UIManager::Crash, PopUIEnum::crash}),
+                                           MenuCase{"crash", &UIManager::Crash, PopUIEnum::crash},
+                                           MenuCase{"archive", &UIManager::Archive, PopUIEnum::archive},
+                                           MenuCase{"btnMount", &UIManager::Archive, PopUIEnum::archive}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(MainScreen, SoundSwitchStoresAndTurnsVibrationLeavingMusicAlone) {

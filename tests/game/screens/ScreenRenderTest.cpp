@@ -200,5 +200,25 @@ TEST_F(ScreenRender, TheBossFightShowsItsPanelOverTheBoss) {
     EXPECT_EQ(Placeholders(), 0);
 }
 
+TEST_F(ScreenRender, TheCollectionBookShowsItsFishAndItsBoats) {
+    // A few catches, one of them new, and a second boat to sail.
+    for (int id : {1, 2, 5, 101, 1001}) PlayerData::UnlockFish(id);
+    PlayerData::NewUnlockFishIdList() = {101};
+    PlayerData::UnlockMount(2);
+    PlayerData::IsFirstGuideMount(false);
+    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "archive"));
+    h.StepSeconds(0.5f);
+    Keep("book_fish");
+    EXPECT_EQ(Placeholders(), 0);
+    EXPECT_GT(Look("Archive/title").white, 0.03f);
+    EXPECT_GT(Look("Archive/btnFish/Text").white, 0.03f);
+
+    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "Archive/btnBoat"));
+    h.StepSeconds(0.3f);
+    Keep("book_boats");
+    EXPECT_EQ(Placeholders(), 0);
+    EXPECT_GT(Look("Archive/btnBoat/Text").white, 0.03f);
+}
+
 } // namespace
 } // namespace screentest
