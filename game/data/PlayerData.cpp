@@ -166,7 +166,10 @@ void PlayerData::IsFirstShowBoss(bool value) { StoreCodec::WriteFlag(kIsFirstSho
 int PlayerData::LastGoldFishId() { return engine::Store::GetInt(kLastGoldFishId, 0); }
 void PlayerData::LastGoldFishId(int value) { engine::Store::SetInt(kLastGoldFishId, value); }
 
-int PlayerData::CatchedGoldFishCount() { return engine::Store::GetInt(kCatchedGoldFishCount, 0); }
+int PlayerData::CatchedGoldFishCount() {
+    // Clamped: a damaged save's count can neither be negative nor overflow at the next catch.
+    return std::clamp(engine::Store::GetInt(kCatchedGoldFishCount, 0), 0, kMaxCatchedGoldFishCount);
+}
 void PlayerData::CatchedGoldFishCount(int value) { engine::Store::SetInt(kCatchedGoldFishCount, value); }
 
 bool PlayerData::IsFirstGuideMount() { return StoreCodec::ReadFlagExactlyOne(kIsFirstGuideMount, false); }

@@ -62,7 +62,10 @@ public:
     /// Species of the last gold fish caught outside the frenzy (default 0).
     static int LastGoldFishId();
     static void LastGoldFishId(int value);
-    /// Gold fish caught since the last frenzy (default 0).
+    /// Largest count read back: beyond any number of gold fish that starts the frenzy.
+    static constexpr int kMaxCatchedGoldFishCount = 1'000'000;
+    /// Gold fish caught since the last frenzy (default 0; a stored value outside 0 to
+    /// kMaxCatchedGoldFishCount is read as the nearest end).
     static int CatchedGoldFishCount();
     static void CatchedGoldFishCount(int value);
     /// Boat 2 has just been unlocked; the collection book points at it.

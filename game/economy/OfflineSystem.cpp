@@ -39,10 +39,17 @@ int OfflineSystem::GetTimeS() {
 
 void OfflineSystem::SetTimeS(int value) { engine::Store::SetInt(kTimesKey, value); }
 
+int64_t OfflineSystem::MinutesSince(int num) {
+    // In 64 bits: a stored minute at either end of the int range must not overflow.
+    return static_cast<int64_t>(NowMinutes()) - num;
+}
+
 int64_t OfflineSystem::OffLineMoney(int num) {
-    int elapsed = NowMinutes() - num;
+    int64_t elapsed = MinutesSince(num);
     if (elapsed < 0) elapsed += kMinutesPerDay;
-    return SkillData::Instance().GetOffline() * std::min(elapsed, offlineLimit);
+    // A stored minute more than a day ahead of the clock earns nothing, never a debt.
+    elapsed = std::clamp<int64_t>(elapsed, 0, offlineLimit);
+    return SkillData::Instance().GetOffline() * elapsed;
 }
 
 void OfflineSystem::Start() {
@@ -54,7 +61,7 @@ void OfflineSystem::Start() {
     const int num = GetTimeS();
     offlineMoney = OffLineMoney(num);
     UpdateLabel();
-    if (NowMinutes() - num < offlineLimit) {
+    if (MinutesSince(num) < offlineLimit) {
         StartAccrual();
     } else {
         SetEnter(true);
@@ -109,7 +116,7 @@ void OfflineSystem::ResetOffline() {
 }
 
 void OfflineSystem::Show() {
-    if (NowMinutes() - GetTimeS() >= offlineLimit) SetEnter(true);
+    if (MinutesSince(GetTimeS()) >= offlineLimit) SetEnter(true);
 }
 
 void OfflineSystem::UpdateLabel() {

@@ -51,6 +51,8 @@ public:
     int64_t OffLineMoney(int num);
     /// Local time now in whole minutes since 1970-01-01 00:00.
     static int NowMinutes();
+    /// Minutes from `num` to now, negative when `num` lies ahead of the clock.
+    static int64_t MinutesSince(int num);
 
     engine::Ref<engine::Text> money;
     engine::Ref<engine::Button> btn;

@@ -7,6 +7,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -36,15 +37,20 @@ bool PowerData::GetPower() {
 
 bool PowerData::GetPowerMax() { return GetPowerInt() >= constNum; }
 
-int PowerData::GetPowerInt() { return engine::Store::GetInt(kPowerKey, constNum); }
+// Stored values are clamped to what they can mean, so a damaged or edited save can neither
+// overflow the arithmetic below nor show energy the game never gives.
+int PowerData::GetPowerInt() { return std::clamp(engine::Store::GetInt(kPowerKey, constNum), 0, constNum); }
 
-int PowerData::GetPowerTime() {
-    return engine::Store::GetInt(kCountKey, 0) < kQuickRefills ? kQuickPeriod : kSlowPeriod;
+int PowerData::RefillCount() {
+    return std::clamp(engine::Store::GetInt(kCountKey, 0), 0, std::numeric_limits<int>::max() - 1);
 }
+
+int PowerData::GetPowerTime() { return RefillCount() < kQuickRefills ? kQuickPeriod : kSlowPeriod; }
 
 int PowerData::GetTime() {
     const int now = NowMinuteOfDay();
-    int elapsed = now - engine::Store::GetInt(kTimeKey, now);
+    const int last = std::clamp(engine::Store::GetInt(kTimeKey, now), 0, kMinutesPerDay - 1);
+    int elapsed = now - last;
     if (elapsed < 0) elapsed += kMinutesPerDay;
     return std::min(elapsed, kPeriodsToFull * GetPowerTime());
 }
@@ -52,7 +58,7 @@ int PowerData::GetTime() {
 void PowerData::RestorePower() {
     engine::Log::Info("RestorePower");
     engine::Store::SetInt(kPowerKey, std::min(GetPowerInt() + kRefill, constNum));
-    engine::Store::SetInt(kCountKey, engine::Store::GetInt(kCountKey, 0) + 1);
+    engine::Store::SetInt(kCountKey, RefillCount() + 1);
     engine::Store::SetInt(kTimeKey, NowMinuteOfDay());
 }
 

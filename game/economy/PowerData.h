@@ -17,6 +17,7 @@ public:
     static bool GetPower();
     /// Energy is at its maximum.
     static bool GetPowerMax();
+    /// Energy, 0 to 30 (a stored value outside is read as the nearest end).
     static int GetPowerInt();
     /// The refill period in minutes: 3 while fewer than 3 timed refills were granted, else 30.
     static int GetPowerTime();
@@ -29,6 +30,8 @@ public:
 
 private:
     static int NowMinuteOfDay();
+    /// Timed refills granted so far, never negative and never at the top of the int range.
+    static int RefillCount();
 };
 
 } // namespace game

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -27,8 +28,12 @@ namespace {
 // Round to nearest, an exact half to the even neighbour.
 int Round(float x) { return static_cast<int>(std::nearbyint(x)); }
 
-// A share of a count in percent, formed in integers and divided in single precision.
-int Percent(int percentage, int count) { return Round(static_cast<float>(percentage * count) / 100.0f); }
+// A share of a count in percent, formed in integers (64 bits: the product of two table values
+// cannot overflow) and divided in single precision.
+int Percent(int percentage, int count) {
+    const int64_t product = static_cast<int64_t>(percentage) * count;
+    return Round(static_cast<float>(product) / 100.0f);
+}
 
 // `count` distinct numbers of min..max in random order, drawn as Utils::RandomUnduplicated
 // draws them, into storage kept between calls.

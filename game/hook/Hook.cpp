@@ -78,7 +78,8 @@ void Hook::GoFishing() {
 
 engine::Routine Hook::Descent() {
     const GameConfig& config = Config();
-    const int64_t constantSpeedDepth = config.zeroLine + LineLength() - config.slopDropLength;
+    const int64_t constantSpeedDepth =
+        static_cast<int64_t>(config.zeroLine) + LineLength() - static_cast<int64_t>(config.slopDropLength);
     MoveY(-config.dropSpeed * engine::Time::deltaTime);
     co_await engine::EndOfFrame{};
 
@@ -101,7 +102,7 @@ engine::Routine Hook::Descent() {
         }
         if (depth >= static_cast<double>(endDepth)) {
             engine::Vector3 p = transform()->position();
-            p.y = static_cast<float>(-config.zeroLine - LineLength());
+            p.y = static_cast<float>(-(static_cast<int64_t>(config.zeroLine) + LineLength()));
             transform()->SetPosition(p);
             MainControl::Instance().Bottom();
             co_return;

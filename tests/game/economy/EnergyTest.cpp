@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/DateTime.h"
+#include <algorithm>
+#include <limits>
 
 using namespace game;
 using economy_test::EconomyTest;
@@ -169,6 +171,42 @@ TEST_F(EnergyTest, ElapsedTimeWrapsAtMidnight) {
     engine::Store::SetInt("PowerData_count", 3);
     engine::Store::SetInt("PowerData_time", 23 * 60 + 50);
     EXPECT_EQ(PowerData::GetTime(), 15);
+}
+
+// Stored values at the ends of the int range (a damaged or edited save) are read as the nearest
+// value they can mean: the arithmetic never overflows and the player sees 0 to 30.
+TEST_F(EnergyTest, StoredValuesAtTheEndsOfTheIntRangeAreReadAsTheNearestSensibleOnes) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    h.clock().Set({2025, 6, 2, 12, 0, 0, 0});
+    struct Case {
+        const char* what;
+        int power;
+        int count;
+        int time;
+        int powerRead;
+        int periodAfterARefill;
+        int elapsedRead;
+    };
+    const Case cases[] = {
+        {"power far above full", kMax, 0, 720, 30, 3, 0},
+        {"power far below empty", kMin, 0, 720, 0, 3, 0},
+        {"refill count at the top", 5, kMax, 720, 5, 30, 0},
+        {"refill count far negative", 5, kMin, 720, 5, 3, 0},
+        {"refill time far negative", 5, 3, kMin, 5, 30, 90},
+        {"refill time far ahead", 5, 3, kMax, 5, 30, 90},
+    };
+    for (const Case& c : cases) {
+        engine::Store::SetInt("PowerData_power", c.power);
+        engine::Store::SetInt("PowerData_count", c.count);
+        engine::Store::SetInt("PowerData_time", c.time);
+        EXPECT_EQ(PowerData::GetPowerInt(), c.powerRead) << c.what;
+        EXPECT_EQ(PowerData::GetTime(), c.elapsedRead) << c.what;
+        PowerData::RestorePower();
+        EXPECT_EQ(PowerData::GetPowerInt(), std::min(c.powerRead + 10, 30)) << c.what;
+        EXPECT_GE(engine::Store::GetInt("PowerData_count"), 1) << c.what;
+        EXPECT_EQ(PowerData::GetPowerTime(), c.periodAfterARefill) << c.what;
+    }
 }
 
 } // namespace

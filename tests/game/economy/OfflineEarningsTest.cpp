@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include <limits>
 
 using namespace game;
 using economy_test::EconomyTest;
@@ -136,6 +137,29 @@ TEST_F(OfflineEarningsTest, ShowMarksTheCeilingOnceEnoughTimeHasPassed) {
     h.clock().AdvanceMinutes(10);
     Offline().Show();
     EXPECT_TRUE(AtCeiling());
+}
+
+// A stored minute at either end of the int range: long ago earns the ceiling, far ahead of
+// the clock earns nothing; neither overflows nor pays a negative amount.
+TEST_F(OfflineEarningsTest, AStoredMinuteAtTheEndsOfTheIntRangeEarnsTheCeilingOrNothing) {
+    struct Case {
+        int stored;
+        int64_t amount;
+        bool atCeiling;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<int>::min(), 180 * kRate, true},
+        {std::numeric_limits<int>::max(), 0, false},
+    };
+    for (const Case& c : cases) {
+        engine::Store::SetInt("SkillData_Offline", kLevel);
+        engine::Store::SetInt("Offline_Times", c.stored);
+        Boot();
+        EXPECT_EQ(Offline().GetOfflineMoney(), c.amount) << c.stored;
+        EXPECT_EQ(AtCeiling(), c.atCeiling) << c.stored;
+        EXPECT_EQ(Offline().OffLineMoney(c.stored), c.amount) << c.stored;
+        h.Restart();
+    }
 }
 
 } // namespace

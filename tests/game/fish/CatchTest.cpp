@@ -15,6 +15,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace game;
 
@@ -390,6 +391,23 @@ TEST(SceneRoundTest, TheScenesOwnHookCatchesFishOnTheWayUpAndCarriesThemToTheSur
     ASSERT_TRUE(harness.StepUntil([&] { return control.gameState() == GameState::Sum; }, 30));
     EXPECT_GT(haul.TotalCount(), 0);
     EXPECT_GT(haul.SumEarnings(), 0);
+}
+
+// A save whose count sits at the top of the int range must not wrap to a negative count at
+// the next gold fish (and so never start a frenzy again).
+TEST_F(CatchTest, AGoldFishCountAtTheTopOfTheIntRangeStillStartsTheFrenzy) {
+    control().Fishing();
+    SetHook(0, -100);
+    engine::Store::SetInt("CatchedGoldFishCount", std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerData::CatchedGoldFishCount(), 1000000);
+    Fish* gold = MakeFish(3, HookY(), true);
+    Touch(gold);
+    ASSERT_TRUE(gold->isCatched);
+    EXPECT_EQ(engine::Store::GetInt("CatchedGoldFishCount"), 1000001);
+    EXPECT_EQ(control().gameState(), GameState::Creazy);
+
+    engine::Store::SetInt("CatchedGoldFishCount", std::numeric_limits<int>::min());
+    EXPECT_EQ(PlayerData::CatchedGoldFishCount(), 0);
 }
 
 } // namespace
