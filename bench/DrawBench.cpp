@@ -1,6 +1,5 @@
 #if TIDEWICK_HAS_SDL
 
-#include "engine/testing/alloc/AllocationCount.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/core/Component.h"
@@ -12,6 +11,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/testing/alloc/AllocationCount.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -22,11 +22,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-
-extern char** environ;
+#include <unistd.h>
 
 namespace {
 
@@ -36,8 +33,9 @@ using Path = SdlRenderer::QuadPath;
 // A 1024x1024 atlas image of 128x64 ellipses with soft edges, like a sheet of fish.
 TextureId FishSheet() {
     static TextureId id = [] {
-        const std::string path =
-            (std::filesystem::temp_directory_path() / "tidewick-bench-fishes.png").string();
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("tidewick-bench-fishes-" + std::to_string(getpid()) + ".png"))
+                                     .string();
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32);
         auto* px = static_cast<uint8_t*>(s->pixels);
         for (int y = 0; y < 1024; ++y) {
@@ -113,10 +111,10 @@ struct BusyScene {
     }
 };
 
-// One frame of a busy water column (400 swaying fish, 50 outlined depth labels, the line) at
-// 1080x1920: update, collect and draw on SDL's software renderer. Arg 0 draws rectangles as
-// copies (what the software renderer chooses), 1 as triangles.
-void BM_DrawFrame(benchmark::State& state) {
+// A made-up scene, not the game's: one frame of 400 swaying fish sprites, 50 outlined labels
+// and a line at 1080x1920: update, collect and draw on SDL's software renderer. Arg 0 draws
+// rectangles as copies (what the software renderer chooses), 1 as triangles.
+void BM_DrawSyntheticSpriteScene(benchmark::State& state) {
     Screen::Reset();
     Time::Reset();
     SurfaceRenderer surface(1080, 1920);
@@ -134,19 +132,20 @@ void BM_DrawFrame(benchmark::State& state) {
         }
         const auto n = static_cast<double>(state.iterations());
         state.counters["ms_per_frame"] = seconds * 1e3 / n;
-        state.counters["allocs_per_frame"] = static_cast<double>(engine::AllocationCount() - allocsBefore) / n;
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(engine::AllocationCount() - allocsBefore) / n;
         state.counters["commands"] = static_cast<double>(busy.world.drawList().size());
         state.counters["label_misses"] = static_cast<double>(surface.drawer().labels().misses());
     }
     Renderer::Install(nullptr);
     Screen::Reset();
 }
-BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSyntheticSpriteScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The same frame on a window's renderer at 1080x1920 (a GPU where there is one; without a
-// display SDL's offscreen driver gives OpenGL on the CPU), presented each frame. Arg 0
-// draws rectangles as copies, 1 as batched triangles (what a GPU renderer chooses).
-void BM_DrawFrameOnWindow(benchmark::State& state) {
+// The same made-up frame on a window's renderer at 1080x1920 (a GPU where there is one;
+// without a display SDL's offscreen driver gives OpenGL on the CPU), presented each frame.
+// Arg 0 draws rectangles as copies, 1 as batched triangles (what a GPU renderer chooses).
+void BM_DrawSyntheticSpriteSceneOnWindow(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
@@ -183,11 +182,11 @@ void BM_DrawFrameOnWindow(benchmark::State& state) {
     window.reset();
     Screen::Reset();
 }
-BENCHMARK(BM_DrawFrameOnWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSyntheticSpriteSceneOnWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Drawing alone: 200 turned 128x64 sprites of one texture at 1080x1920 in software, by path
-// (0 copies, 1 triangles), to choose the path per renderer.
-void BM_DrawTurnedSprites(benchmark::State& state) {
+// Drawing alone, made up: 200 turned 128x64 sprites of one texture at 1080x1920 in software,
+// by path (0 copies, 1 triangles), to choose the path per renderer.
+void BM_DrawSyntheticTurnedSprites(benchmark::State& state) {
     SurfaceRenderer surface(1080, 1920);
     surface.drawer().SetQuadPath(state.range(0) == 0 ? Path::Copy : Path::Geometry);
     DrawList list;
@@ -208,42 +207,7 @@ void BM_DrawTurnedSprites(benchmark::State& state) {
     }
     state.counters["ms_per_frame"] = seconds * 1e3 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_DrawTurnedSprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// The game binary from its start to its first drawn frame written as a screenshot
-// (headless, a fresh data folder each run).
-void BM_StartToFirstFrame(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "tidewick-bench-start";
-    const std::string shot = (dir / "first.png").string();
-    double seconds = 0;
-    int failures = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::string binary = TIDEWICK_GAME_BINARY;
-        std::string dataDir = (dir / "data").string();
-        std::vector<std::string> args{binary,         "--headless", "--frames",   "1",
-                                      "--screenshot", shot,         "--data-dir", dataDir};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ) != 0 ||
-            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-            !std::filesystem::exists(shot)) {
-            ++failures;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    std::filesystem::remove_all(dir);
-    if (failures) state.SkipWithError("the game did not write its first frame");
-    state.counters["ms_to_first_frame"] = seconds * 1e3 / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_StartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSyntheticTurnedSprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,9 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/QuadClip.h"
+
+#include <algorithm>
+
 namespace engine {
 
 std::array<Vector2, 4> DrawCommand::LineCorners() const {
@@ -95,6 +99,39 @@ DrawCommand& DrawList::AddText(std::string_view text, const TextStyle& style, co
     c.box = box;
     c.corners[0] = box.center();
     return c;
+}
+
+void DrawList::ClipTo(const Rect& view) {
+    std::size_t kept = 0;
+    std::size_t keptWorld = 0;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        DrawCommand& c = commands_[i];
+        const Rect limit = c.clipped ? Intersection(view, c.clip) : view;
+        bool shows = true;
+        switch (c.kind) {
+        case DrawKind::TexturedQuad:
+            shows = ClipQuad(c.corners, &c.source, limit) != QuadClipResult::Outside;
+            break;
+        case DrawKind::SolidQuad:
+            shows = ClipQuad(c.corners, nullptr, limit) != QuadClipResult::Outside;
+            break;
+        case DrawKind::Line: {
+            // Only culled: a line is thin, and its backends cut it as they draw.
+            std::array<Vector2, 4> outline = c.LineCorners();
+            shows =
+                c.corners[0] == c.corners[1] || ClipQuad(outline, nullptr, limit) != QuadClipResult::Outside;
+            break;
+        }
+        case DrawKind::Text:
+            break;
+        }
+        if (!shows) continue;
+        if (kept != i) commands_[kept] = c;
+        ++kept;
+        if (i < worldCommandCount) ++keptWorld;
+    }
+    commands_.resize(kept);
+    worldCommandCount = keptWorld;
 }
 
 void DrawList::SetClip(const Rect& screen) {

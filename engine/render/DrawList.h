@@ -108,6 +108,12 @@ public:
     /// `text` (UTF-8) in `box`, placed by the style's alignment; both strings are copied.
     DrawCommand& AddText(std::string_view text, const TextStyle& style, const Rect& box);
 
+    /// Cuts every quad to `view` and to its own clip rectangle, its source in proportion, and
+    /// drops what shows nothing there: quads and lines wholly outside, commands whose clip
+    /// rectangle lies outside. Text is kept as it is. The order is kept; worldCommandCount
+    /// counts the world commands that remain.
+    void ClipTo(const Rect& view);
+
     /// Commands added after this are clipped to `screen` until ClearClip.
     void SetClip(const Rect& screen);
     void ClearClip() { clipping_ = false; }

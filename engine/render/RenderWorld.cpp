@@ -1,6 +1,7 @@
 #include "engine/render/RenderWorld.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContributor.h"
@@ -90,6 +91,10 @@ const DrawList& RenderWorld::Collect(Scene& scene) {
     list_.worldCommandCount = list_.size();
     stats_.commands = static_cast<int>(list_.size());
     for (DrawContributor* overlay : overlays_) overlay->AppendDraws(scene, list_);
+    // Nothing reaches a backend larger than the screen: a tall stretched picture costs what
+    // shows of it, not its length.
+    list_.ClipTo({0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)});
+    stats_.commands = static_cast<int>(list_.worldCommandCount);
     return list_;
 }
 

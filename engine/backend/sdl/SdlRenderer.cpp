@@ -61,21 +61,85 @@ Vector2 SdlRenderer::MeasureText(std::string_view text, float pixelSize, std::st
 
 void SdlRenderer::Submit(const DrawList& list) {
     stats_ = {};
+    if (log_) log_->Clear();
     lastTexture_ = nullptr;
     clipped_ = false;
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SetViewport(nullptr);
+    SetClipRect(nullptr);
+    SetDrawColor({0, 0, 0, 255});
     SDL_RenderClear(renderer_);
-    SDL_RenderSetViewport(renderer_, &area_);
+    if (log_) log_->Add({.op = SdlCallLog::Call::Op::Clear});
+    SetViewport(&area_);
     const SDL_Color clear = ToSdl(list.clearColor);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderFillRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SetDrawBlend(SDL_BLENDMODE_NONE);
+    SetDrawColor({clear.r, clear.g, clear.b, 255});
+    FillRect({0, 0, static_cast<float>(area_.w), static_cast<float>(area_.h)});
+    SetDrawBlend(SDL_BLENDMODE_BLEND);
     for (const DrawCommand& c : list.commands()) Draw(list, c);
     Flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClipRect(nullptr);
+}
+
+void SdlRenderer::SetViewport(const SDL_Rect* rect) {
+    SDL_RenderSetViewport(renderer_, rect);
+    if (log_)
+        log_->Add({.op = SdlCallLog::Call::Op::SetViewport,
+                   .hasRect = rect != nullptr,
+                   .rect = rect ? *rect : SDL_Rect{}});
+}
+
+void SdlRenderer::SetClipRect(const SDL_Rect* rect) {
+    SDL_RenderSetClipRect(renderer_, rect);
+    if (log_)
+        log_->Add({.op = SdlCallLog::Call::Op::SetClip,
+                   .hasRect = rect != nullptr,
+                   .rect = rect ? *rect : SDL_Rect{}});
+}
+
+void SdlRenderer::SetDrawColor(SDL_Color color) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    if (log_) log_->Add({.op = SdlCallLog::Call::Op::SetDrawColor, .color = color});
+}
+
+void SdlRenderer::SetDrawBlend(SDL_BlendMode blend) {
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    if (log_) log_->Add({.op = SdlCallLog::Call::Op::SetDrawBlend, .blend = blend});
+}
+
+void SdlRenderer::FillRect(const SDL_FRect& rect) {
+    SDL_RenderFillRectF(renderer_, &rect);
+    if (log_) log_->Add({.op = SdlCallLog::Call::Op::FillRect, .dst = rect});
+}
+
+void SdlRenderer::TextureMods(SDL_Texture* texture, SDL_Color color) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (log_) log_->Add({.op = SdlCallLog::Call::Op::TextureMods, .color = color, .texture = texture});
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst) {
+    SDL_RenderCopyF(renderer_, texture, source, &dst);
+    ++stats_.copies;
+    if (log_)
+        log_->Add({.op = SdlCallLog::Call::Op::Copy,
+                   .hasRect = source != nullptr,
+                   .rect = source ? *source : SDL_Rect{},
+                   .dst = dst,
+                   .texture = texture});
+}
+
+void SdlRenderer::CopyEx(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, double angle,
+                         SDL_RendererFlip flip) {
+    SDL_RenderCopyExF(renderer_, texture, source, &dst, angle, nullptr, flip);
+    ++stats_.copies;
+    if (log_)
+        log_->Add({.op = SdlCallLog::Call::Op::CopyEx,
+                   .hasRect = source != nullptr,
+                   .rect = source ? *source : SDL_Rect{},
+                   .dst = dst,
+                   .texture = texture,
+                   .angle = angle,
+                   .flip = flip});
 }
 
 void SdlRenderer::Draw(const DrawList& list, const DrawCommand& c) {
@@ -110,7 +174,7 @@ void SdlRenderer::ApplyClip(const DrawCommand& c) {
     clipped_ = c.clipped;
     clip_ = c.clip;
     if (!clipped_) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SetClipRect(nullptr);
         return;
     }
     const auto h = static_cast<float>(area_.h);
@@ -120,7 +184,7 @@ void SdlRenderer::ApplyClip(const DrawCommand& c) {
     const int y1 = static_cast<int>(std::lround(h - c.clip.yMin()));
     // An empty clip rectangle would switch clipping off in SDL; one outside the area hides all.
     const SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &r);
+    SetClipRect(&r);
 }
 
 void SdlRenderer::UseTexture(SDL_Texture* texture) {
@@ -130,8 +194,8 @@ void SdlRenderer::UseTexture(SDL_Texture* texture) {
     }
 }
 
-bool SdlRenderer::CopyRectangle(SDL_Texture* texture, const SDL_Rect& source,
-                                const std::array<SDL_FPoint, 4>& p, SDL_Color color) {
+bool SdlRenderer::CopyRectangle(SDL_Texture* texture, const Rect& source, const std::array<SDL_FPoint, 4>& p,
+                                SDL_Color color) {
     const SDL_FPoint top = Sub(p[1], p[0]);
     const SDL_FPoint left = Sub(p[3], p[0]);
     const SDL_FPoint far = Sub(p[2], p[0]);
@@ -149,16 +213,87 @@ bool SdlRenderer::CopyRectangle(SDL_Texture* texture, const SDL_Rect& source,
     const SDL_FRect dst{(p[0].x + p[2].x) * 0.5f - w * 0.5f, (p[0].y + p[2].y) * 0.5f - h * 0.5f, w, h};
     Flush();
     UseTexture(texture);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
+    TextureMods(texture, color);
     if (angle == 0 && !mirrored) {
-        SDL_RenderCopyF(renderer_, texture, &source, &dst);
+        CopyExact(texture, source, dst);
     } else {
-        SDL_RenderCopyExF(renderer_, texture, &source, &dst, angle, nullptr,
-                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        const SDL_Rect whole = ToSourceRect(source);
+        CopyEx(texture, &whole, dst, angle, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
-    ++stats_.copies;
     return true;
+}
+
+namespace {
+// One run of a copy along an axis: the whole source pixels it takes and the output pixels
+// they cover.
+struct Span {
+    int source = 0;
+    int sourceLength = 0;
+    int output = 0;
+    int outputLength = 0;
+};
+
+// Splits the source run [from, to) (fractional where a quad was cut) drawn over the output
+// run [at, at + length) into at most three runs of whole source pixels: the part pixel at
+// each end, drawn over what its share covers, and the whole pixels between. Returns the count.
+int SplitRun(double from, double to, double at, double length, std::array<Span, 3>& out) {
+    constexpr double kSnap = 1e-3;
+    auto snap = [&](double v) {
+        const double r = std::round(v);
+        return std::fabs(v - r) < kSnap ? r : v;
+    };
+    from = snap(from);
+    to = snap(to);
+    if (to <= from || length <= 0) return 0;
+    const double scale = length / (to - from);
+    auto place = [&](double s) { return static_cast<int>(std::lround(at + (s - from) * scale)); };
+    struct Piece {
+        double start, end;
+        int source, sourceLength;
+    };
+    std::array<Piece, 3> pieces{};
+    int n = 0;
+    const double firstWhole = std::ceil(from);
+    const double lastWhole = std::floor(to);
+    if (firstWhole > lastWhole) {
+        pieces[n++] = {from, to, static_cast<int>(std::floor(from)), 1};
+    } else {
+        if (firstWhole > from) pieces[n++] = {from, firstWhole, static_cast<int>(std::floor(from)), 1};
+        if (lastWhole > firstWhole)
+            pieces[n++] = {firstWhole, lastWhole, static_cast<int>(firstWhole),
+                           static_cast<int>(lastWhole - firstWhole)};
+        if (to > lastWhole) pieces[n++] = {lastWhole, to, static_cast<int>(lastWhole), 1};
+    }
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        const Piece& p = pieces[static_cast<std::size_t>(i)];
+        const int a = place(p.start);
+        const int b = place(p.end);
+        if (b > a) out[static_cast<std::size_t>(count++)] = {p.source, p.sourceLength, a, b - a};
+    }
+    return count;
+}
+} // namespace
+
+void SdlRenderer::CopyExact(SDL_Texture* texture, const Rect& source, const SDL_FRect& dst) {
+    // SDL copies whole source pixels to whole output pixels; a source cut between pixels is
+    // drawn piece by piece so the picture stays where it was, and no piece reaches past the
+    // output (the software renderer scales such a copy through a temporary picture of its
+    // whole size).
+    std::array<Span, 3> xs{};
+    std::array<Span, 3> ys{};
+    const int nx = SplitRun(source.xMin(), source.xMax(), dst.x, dst.w, xs);
+    const int ny = SplitRun(source.yMin(), source.yMax(), dst.y, dst.h, ys);
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const Span& x = xs[static_cast<std::size_t>(i)];
+            const Span& y = ys[static_cast<std::size_t>(j)];
+            const SDL_Rect from{x.source, y.source, x.sourceLength, y.sourceLength};
+            Copy(texture, &from,
+                 {static_cast<float>(x.output), static_cast<float>(y.output),
+                  static_cast<float>(x.outputLength), static_cast<float>(y.outputLength)});
+        }
+    }
 }
 
 void SdlRenderer::AddQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& p,
@@ -178,11 +313,11 @@ void SdlRenderer::Flush() {
     if (indices_.empty()) return;
     if (batchTexture_) {
         // Vertex colours carry the tint; a colour left on the texture by a copy must not add to it.
-        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
-        SDL_SetTextureAlphaMod(batchTexture_, 255);
+        TextureMods(batchTexture_, {255, 255, 255, 255});
     }
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    if (log_) log_->AddGeometry(batchTexture_, vertices_, indices_);
     ++stats_.geometryCalls;
     vertices_.clear();
     indices_.clear();
@@ -200,9 +335,8 @@ void SdlRenderer::DrawTextured(const DrawCommand& c) {
     }
     SDL_Texture* silhouette = flashed ? textures_.Silhouette(c.texture) : nullptr;
     if (CopiesRectangles()) {
-        const SDL_Rect source = ToSourceRect(c.source);
-        if (CopyRectangle(texture, source, p, base)) {
-            if (silhouette) CopyRectangle(silhouette, source, p, ToSdl(FlashPass(c)));
+        if (CopyRectangle(texture, c.source, p, base)) {
+            if (silhouette) CopyRectangle(silhouette, c.source, p, ToSdl(FlashPass(c)));
             return;
         }
     }
@@ -229,8 +363,8 @@ void SdlRenderer::DrawSolid(const DrawCommand& c) {
         const float x0 = std::min(p[0].x, p[2].x);
         const float y0 = std::min(p[0].y, p[2].y);
         const SDL_FRect r{x0, y0, std::fabs(p[2].x - p[0].x), std::fabs(p[2].y - p[0].y)};
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer_, &r);
+        SetDrawColor(color);
+        FillRect(r);
         ++stats_.fills;
         return;
     }
@@ -265,9 +399,8 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& c) {
     const SDL_FRect dst{std::round(x - o), std::round(static_cast<float>(area_.h) - top - o),
                         static_cast<float>(label->width) * s, static_cast<float>(label->height) * s};
     UseTexture(label->texture);
-    SDL_SetTextureAlphaMod(label->texture, Byte(c.color.a));
-    SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
-    ++stats_.copies;
+    TextureMods(label->texture, {255, 255, 255, Byte(c.color.a)});
+    Copy(label->texture, nullptr, dst);
 }
 
 } // namespace engine

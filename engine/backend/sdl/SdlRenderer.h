@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/SdlCallLog.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
@@ -70,6 +71,9 @@ public:
     TextCache& labels() { return labels_; }
     FontLibrary& fonts() { return fonts_; }
     const Stats& stats() const { return stats_; }
+    /// While set, every SDL call of Submit is also written to `log` (cleared at each Submit);
+    /// not owned, nullptr stops logging.
+    void SetCallLog(SdlCallLog* log) { log_ = log; }
 
 private:
     void Draw(const DrawList& list, const DrawCommand& c);
@@ -79,14 +83,26 @@ private:
     void DrawText(const DrawList& list, const DrawCommand& c);
     // Draws `texture` (nullptr: untinted fill) over the rectangle `corners` with a copy; false
     // when the corners are not a rectangle.
-    bool CopyRectangle(SDL_Texture* texture, const SDL_Rect& source, const std::array<SDL_FPoint, 4>& corners,
+    bool CopyRectangle(SDL_Texture* texture, const Rect& source, const std::array<SDL_FPoint, 4>& corners,
                        SDL_Color color);
+    // An unturned copy of a source that may be cut between pixels, in whole-pixel pieces.
+    void CopyExact(SDL_Texture* texture, const Rect& source, const SDL_FRect& dst);
     void AddQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners,
                  const std::array<SDL_FPoint, 4>& uv, SDL_Color color);
     void Flush();
     void ApplyClip(const DrawCommand& c);
     void UseTexture(SDL_Texture* texture);
     std::array<SDL_FPoint, 4> ToOutput(const std::array<Vector2, 4>& corners) const;
+    // The SDL calls, each written to the call log when one is set.
+    void SetViewport(const SDL_Rect* rect);
+    void SetClipRect(const SDL_Rect* rect);
+    void SetDrawColor(SDL_Color color);
+    void SetDrawBlend(SDL_BlendMode blend);
+    void FillRect(const SDL_FRect& rect);
+    void TextureMods(SDL_Texture* texture, SDL_Color color);
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst);
+    void CopyEx(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, double angle,
+                SDL_RendererFlip flip);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -96,6 +112,7 @@ private:
     TextureCache textures_;
     TextCache labels_;
     Stats stats_;
+    SdlCallLog* log_ = nullptr;
 
     // The triangle batch being built and the texture it draws from.
     std::vector<SDL_Vertex> vertices_;

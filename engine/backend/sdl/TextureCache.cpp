@@ -34,6 +34,7 @@ void TextureCache::Clear() {
         if (e.silhouette) SDL_DestroyTexture(e.silhouette);
     }
     entries_.clear();
+    textureBytes_ = 0;
 }
 
 TextureCache::Entry* TextureCache::Load(TextureId id) {
@@ -59,6 +60,7 @@ TextureCache::Entry* TextureCache::Load(TextureId id) {
     if (e.texture) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.texture, scaleMode_);
+        textureBytes_ += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
         // The silhouette is made now, while the pixels are at hand: white with the image's alpha.
         SDL_LockSurface(surface);
         for (int y = 0; y < surface->h; ++y) {
@@ -73,6 +75,7 @@ TextureCache::Entry* TextureCache::Load(TextureId id) {
         if (e.silhouette) {
             SDL_SetTextureBlendMode(e.silhouette, SDL_BLENDMODE_ADD);
             SDL_SetTextureScaleMode(e.silhouette, scaleMode_);
+            textureBytes_ += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
         }
     } else {
         Log::Error("Texture " + info->path + " could not be made: " + SDL_GetError());

@@ -28,6 +28,8 @@ public:
 
     /// Image files read so far (a texture is read once however often it is drawn).
     int fileLoads() const { return fileLoads_; }
+    /// Bytes of the textures held now (four per pixel), silhouettes included.
+    std::size_t textureBytes() const { return textureBytes_; }
     /// Drops every texture (they are read again on next use).
     void Clear();
 
@@ -48,6 +50,7 @@ private:
     SDL_ScaleMode scaleMode_;
     std::vector<Entry> entries_;
     int fileLoads_ = 0;
+    std::size_t textureBytes_ = 0;
 };
 
 } // namespace engine

@@ -102,6 +102,32 @@ TEST_F(RenderWorldTest, CullsWhatIsOffScreenAndSkipsInactiveOrDisabled) {
     EXPECT_EQ(DrawnIds(), (std::vector<float>{0.4f}));
 }
 
+TEST_F(RenderWorldTest, APictureStretchedFarBeyondTheScreenReachesTheBackendCutToIt) {
+    // A backdrop 1 m wide and 800 m tall hung from the origin, seen from 100 m down.
+    Sprite tall;
+    tall.texture = 1;
+    tall.rect = {0, 0, 64, 1024};
+    tall.pixelsPerUnit = 64;
+    tall.pivot = {0.5f, 1};
+    GameObject* o = scene.CreateObject("backdrop");
+    o->transform().SetLocalScale({20, 800 / 16.0f, 1});
+    o->AddComponent<SpriteRenderer>(&tall);
+    camera->transform()->SetPosition({0, -100, -10});
+    scene.Frame(1 / 60.0f);
+    ASSERT_EQ(recorder.last().size(), 1u);
+    const DrawCommand& c = recorder.last()[0];
+    for (const Vector2& p : c.corners) {
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.x, 1080);
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.y, 1920);
+    }
+    // 24 m of the 800 m show, from 88 m to 112 m down: 24 / 800 of the source's 1024 rows.
+    EXPECT_NEAR(c.source.height, 1024 * 24 / 800.0f, 0.01f);
+    EXPECT_NEAR(c.source.y, 1024 * 88 / 800.0f, 0.01f);
+    EXPECT_NEAR(c.source.width, 64 * 13.5f / 20, 0.01f);
+}
+
 TEST_F(RenderWorldTest, DestroyedObjectsAreNotDrawnInTheirLastFrame) {
     SpriteRenderer* r = AddSprite("gone", 0.1f, {}, 0, 0);
     GameObject::Destroy(r->gameObject());

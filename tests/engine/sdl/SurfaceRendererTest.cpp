@@ -49,6 +49,30 @@ TextureId QuarterTexture() {
     return id;
 }
 
+// A picture one pixel wide and 64 tall whose rows all differ: row i is (4i, 255 - 4i, 0).
+TextureId RowsTexture() {
+    static TextureId id = [] {
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("tidewick-sdl-rows-" + std::to_string(getpid()) + ".png"))
+                                     .string();
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int i = 0; i < 64; ++i) {
+            const SDL_Rect row{0, i, 1, 1};
+            SDL_FillRect(
+                s, &row,
+                SDL_MapRGBA(s->format, static_cast<Uint8>(4 * i), static_cast<Uint8>(255 - 4 * i), 0, 255));
+        }
+        IMG_SavePNG(s, path.c_str());
+        SDL_FreeSurface(s);
+        return Textures::Intern(path, 1, 64);
+    }();
+    return id;
+}
+
+Color RowColour(int i) {
+    return Color::FromBytes(static_cast<uint8_t>(4 * i), static_cast<uint8_t>(255 - 4 * i), 0);
+}
+
 // Screen corners (top left, top right, bottom right, bottom left) of an axis-aligned square.
 std::array<Vector2, 4> Square(float x, float y, float size) {
     return {Vector2{x, y + size}, Vector2{x + size, y + size}, Vector2{x + size, y}, Vector2{x, y}};
@@ -183,6 +207,51 @@ TEST_P(SurfaceRendererTest, LineHasItsWidth) {
 
 INSTANTIATE_TEST_SUITE_P(BothQuadPaths, SurfaceRendererTest, ::testing::Values(Path::Copy, Path::Geometry),
                          [](const auto& info) { return info.param == Path::Copy ? "Copy" : "Geometry"; });
+
+// Copies draw whole source pixels, so a source cut between them must come out exact. (SDL's
+// software triangles round their texture coordinates to whole pixels, so the triangle path
+// is only exact on a GPU.)
+class SurfaceCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(surface.ok()) << surface.error();
+        surface.drawer().SetQuadPath(Path::Copy);
+        list.clearColor = kBackground;
+    }
+    Color At(int x, int y) const { return surface.PixelAt(x, y); }
+
+    SurfaceRenderer surface{kSize, kSize};
+    DrawList list;
+};
+
+TEST_F(SurfaceCopyTest, APictureAThousandScreensTallShowsTheRowsInView) {
+    // Each source row is 1000 pixels tall on screen; row 40 ends 32 pixels above the bottom.
+    const float top = 32 + 41 * 1000.0f;
+    list.AddTexturedQuad(
+        RowsTexture(), {0, 0, 1, 64},
+        {Vector2{0, top}, Vector2{kSize, top}, Vector2{kSize, top - 64000}, Vector2{0, top - 64000}},
+        Color::white());
+    list.ClipTo({0, 0, kSize, kSize});
+    surface.Submit(list);
+    for (int y : {33, 48, 63})
+        EXPECT_TRUE(Near(At(10, y), RowColour(40), 0.004f)) << y << " " << Describe(At(10, y));
+    for (int y : {0, 16, 31})
+        EXPECT_TRUE(Near(At(50, y), RowColour(41), 0.004f)) << y << " " << Describe(At(50, y));
+}
+
+TEST_F(SurfaceCopyTest, APictureCutBetweenItsPixelsKeepsThemWhereTheyWere) {
+    // The quarters picture three times its size, its left 20 pixels off screen: the red quarter
+    // ends 24 pixels from the picture's edge, at x = 4, wherever the cut fell in its source.
+    list.AddTexturedQuad(QuarterTexture(), {0, 0, 16, 16}, Square(-20, 8, 48), Color::white());
+    list.ClipTo({0, 0, kSize, kSize});
+    surface.Submit(list);
+    EXPECT_TRUE(Near(At(3, 40), Color::red())) << Describe(At(3, 40));
+    EXPECT_TRUE(Near(At(4, 40), Color{0, 1, 0, 1})) << Describe(At(4, 40));
+    EXPECT_TRUE(Near(At(27, 40), Color{0, 1, 0, 1}));
+    EXPECT_TRUE(Near(At(28, 40), kBackground)) << Describe(At(28, 40));
+    EXPECT_TRUE(Near(At(3, 20), Color{0, 0, 1, 1}));
+    EXPECT_TRUE(Near(At(4, 20), Color::white()));
+}
 
 class SurfaceDrawerTest : public ::testing::Test {
 protected:
