@@ -9,6 +9,7 @@ void Input::BeginFrame() {
     up_ = false;
     frame_.clear();
     for (const Event& e : queue_) {
+        if (interceptor_ && interceptor_->Intercept(e)) continue;
         frame_.push_back(e);
         position_ = e.position;
         switch (e.kind) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class PointerInterceptor;
+
 /// The primary pointer (mouse or first finger) in screen pixels, origin at the bottom left,
 /// y up. Backends and the test harness feed events; the frame loop turns them into this
 /// frame's state at its first step.
@@ -29,8 +31,19 @@ public:
     /// Pointer events of this frame in arrival order (UI clicks read these).
     static const std::vector<Event>& frameEvents() { return frame_; }
 
-    /// Frame step 1: applies the queued events.
+    /// Events queued for the next frame, oldest first (the input recorder reads them).
+    static const std::vector<Event>& queued() { return queue_; }
+    /// Forgets the queued events (a replay feeds its own instead of the live ones).
+    static void DropQueued() { queue_.clear(); }
+
+    /// Installs what sees each event before the game and may keep it from the game (the
+    /// developer console over the game); nullptr removes it. Not owned.
+    static void SetInterceptor(PointerInterceptor* interceptor) { interceptor_ = interceptor; }
+    static PointerInterceptor* interceptor() { return interceptor_; }
+
+    /// Frame step 1: applies the queued events (those the interceptor keeps never reach the game).
     static void BeginFrame();
+    /// Back to no pointer and no events (the interceptor stays).
     static void Reset();
 
 private:
@@ -40,6 +53,15 @@ private:
     static inline bool down_ = false;
     static inline bool held_ = false;
     static inline bool up_ = false;
+    static inline PointerInterceptor* interceptor_ = nullptr;
+};
+
+/// Takes pointer events before the game sees them.
+class PointerInterceptor {
+public:
+    virtual ~PointerInterceptor() = default;
+    /// Sees one event in arrival order; true keeps it from the game.
+    virtual bool Intercept(const Input::Event& event) = 0;
 };
 
 /// A component that receives the host's callbacks sent to its object's name.

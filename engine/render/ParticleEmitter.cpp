@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderView.h"
 
 #include <algorithm>
@@ -14,6 +15,12 @@ std::vector<ParticleEmitter*>& Emitters() {
     // Never destroyed: a component that outlives static destruction at exit can still leave it.
     static auto* all = new std::vector<ParticleEmitter*>();
     return *all;
+}
+
+// A burst at the quality level's density; a burst never thins out to nothing.
+int DenseCount(int count) {
+    const float scaled = static_cast<float>(count) * QualitySettings::current().particleDensity;
+    return std::max(1, static_cast<int>(std::lround(scaled)));
 }
 } // namespace
 
@@ -48,7 +55,7 @@ void ParticleEmitter::Play() {
     emitting_ = true;
     elapsed_ = 0;
     emitDebt_ = 0;
-    if (burstCount > 0) Emit(burstCount);
+    if (burstCount > 0) Emit(DenseCount(burstCount));
 }
 
 void ParticleEmitter::Stop() { emitting_ = false; }
@@ -107,9 +114,9 @@ void ParticleEmitter::Simulate(float dt) {
             return;
         }
         elapsed_ = std::fmod(elapsed_, duration);
-        if (burstCount > 0) Emit(burstCount);
+        if (burstCount > 0) Emit(DenseCount(burstCount));
     }
-    emitDebt_ += rateOverTime * dt;
+    emitDebt_ += rateOverTime * QualitySettings::current().particleDensity * dt;
     const int due = static_cast<int>(emitDebt_);
     emitDebt_ -= static_cast<float>(due);
     Emit(due);

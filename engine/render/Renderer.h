@@ -22,6 +22,10 @@ public:
     /// `pixelSize`. The default is ApproximateTextSize; a backend with real fonts measures.
     virtual Vector2 MeasureText(std::string_view text, float pixelSize, std::string_view font = {});
 
+    /// Lets go of what it keeps only to draw faster (loaded textures, pictures of texts);
+    /// whatever is drawn next is made again. Nothing by default.
+    virtual void ReleaseCaches() {}
+
     /// A font-free estimate good enough for headless layout: 0.55 of the pixel size per
     /// narrow character, a full pixel size per wide (CJK, full-width) character, lines
     /// 1.2 pixel sizes apart.

@@ -28,6 +28,10 @@ public:
     void Stop();
 
     engine::Scene* scene() { return session_.scene(); }
+    /// Adds to the scene after the game's own objects, from the next Start (developer tools).
+    void SetExtraBuilder(std::function<void(engine::Scene&)> builder) {
+        session_.extraBuilder = std::move(builder);
+    }
     const std::string& dataDir() const { return dataDir_; }
 
     /// The user's data folder for the game ($XDG_DATA_HOME/tidewick or ~/.local/share/tidewick).

@@ -28,6 +28,7 @@ bool GameSession::Start(std::optional<uint64_t> seed, std::string& error) {
         scene_ = std::make_unique<engine::Scene>();
         scene_->MakeActive();
         BuildGameScene(*scene_);
+        if (extraBuilder) extraBuilder(*scene_);
         return true;
     } catch (const std::exception& e) {
         error = e.what();

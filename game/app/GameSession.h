@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ public:
     void Stop();
 
     engine::Scene* scene() { return scene_.get(); }
+
+    /// Adds to the scene after the game's own objects (the developer tools of test builds).
+    std::function<void(engine::Scene&)> extraBuilder;
 
 private:
     std::unique_ptr<engine::Scene> scene_;

@@ -6,12 +6,15 @@
 #include "engine/backend/headless/RecordingUrlOpener.h"
 #include "engine/core/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiOverlay.h"
 
 #if TIDEWICK_HAS_SDL
+#include "game/main/DevTools.h"
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlImageDecoder.h"
@@ -82,7 +85,7 @@ int RunHeadless(game::GameApp& app, const game::CommandLine& options, Drawing& d
 #endif
     bool announced = false;
     auto next = std::chrono::steady_clock::now();
-    for (int frame = 0; !gQuit; ++frame) {
+    for (int frame = 0; !gQuit && !engine::Application::quitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
         app.Frame(kHeadlessDt);
         AnnounceIdle(frame, announced, "headless");
@@ -97,6 +100,8 @@ int RunHeadless(game::GameApp& app, const game::CommandLine& options, Drawing& d
         std::string error;
         surface.drawing = true;
         surface.Submit(drawing.world.drawList());
+        if (surface.ok())
+            DevTools::DrawOver(surface.drawer().sdl(), {0, 0, surface.width(), surface.height()});
         if (!surface.ok() || !surface.SavePng(options.screenshot, error)) {
             engine::Log::Error("Screenshot not written: " + (surface.ok() ? error : surface.error()));
             code = 1;
@@ -130,7 +135,7 @@ int RunWindow(game::GameApp& app, const game::CommandLine& options, Drawing& dra
     bool announced = false;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    for (int frame = 0; !gQuit; ++frame) {
+    for (int frame = 0; !gQuit && !engine::Application::quitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (!window.PumpEvents()) break;
         const auto now = Clock::now();
@@ -138,6 +143,7 @@ int RunWindow(game::GameApp& app, const game::CommandLine& options, Drawing& dra
         last = now;
         app.Frame(std::clamp(dt, 0.0f, kLongestFrame));
         AnnounceIdle(frame, announced, "in a window");
+        DevTools::DrawOver(window.renderer().sdl(), window.renderer().gameArea());
         window.Present();
         if (!window.vsync() || window.minimized())
             std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
@@ -145,6 +151,7 @@ int RunWindow(game::GameApp& app, const game::CommandLine& options, Drawing& dra
     int code = 0;
     if (!options.screenshot.empty()) {
         window.renderer().Submit(drawing.world.drawList());
+        DevTools::DrawOver(window.renderer().sdl(), window.renderer().gameArea());
         if (!window.SaveScreenshot(options.screenshot, error)) {
             engine::Log::Error("Screenshot not written: " + error);
             code = 1;
@@ -196,6 +203,10 @@ int main(int argc, char** argv) {
 #endif
 
     game::GameApp app;
+#if TIDEWICK_HAS_SDL
+    app.SetExtraBuilder(DevTools::BuildInto);
+    if (window) DevTools::AttachWindow(*window);
+#endif
     // The reason is in the log (and on standard error) already, once.
     if (!app.Start(*options, error)) return 1;
     Drawing drawing;
@@ -215,6 +226,9 @@ int main(int argc, char** argv) {
 #endif
     drawing.Detach();
     app.Stop();
+#if TIDEWICK_HAS_SDL
+    if (window) DevTools::DetachWindow(*window);
+#endif
     engine::UrlOpener::Install(nullptr);
 #if TIDEWICK_HAS_SDL
     engine::ImageDecoder::Install(nullptr);

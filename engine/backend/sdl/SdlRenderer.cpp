@@ -403,4 +403,12 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& c) {
     Copy(label->texture, nullptr, dst);
 }
 
+void SdlRenderer::ReleaseCaches() {
+    Flush();
+    batchTexture_ = nullptr;
+    lastTexture_ = nullptr;
+    textures_.Clear();
+    labels_.Clear();
+}
+
 } // namespace engine

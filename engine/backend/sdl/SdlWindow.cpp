@@ -73,6 +73,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     w->rendererName_ = info.name ? info.name : "";
     w->drawer_ = std::make_unique<SdlRenderer>(w->renderer_);
+    w->info_ = std::make_unique<SdlPlatformInfo>(w->window_, w->renderer_);
+    PlatformInfo::Install(w->info_.get());
     w->UpdateArea();
     // Text input is switched on while a text field has the focus.
     SDL_StopTextInput();
@@ -82,6 +84,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
 }
 
 SdlWindow::~SdlWindow() {
+    if (info_ && &PlatformInfo::Current() == info_.get()) PlatformInfo::Install(nullptr);
     if (drawer_ && Renderer::Current() == drawer_.get()) Renderer::Install(nullptr);
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -180,8 +183,9 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
 }
 
 bool SdlWindow::PumpEvents() {
-    if (TextInput::active() != textInput_) {
-        textInput_ = TextInput::active();
+    const bool wantsText = TextInput::active() || (hook_.wantsText && hook_.wantsText());
+    if (wantsText != textInput_) {
+        textInput_ = wantsText;
         if (textInput_) {
             SDL_StartTextInput();
         } else {
@@ -189,7 +193,10 @@ bool SdlWindow::PumpEvents() {
         }
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e);
+    while (SDL_PollEvent(&e)) {
+        if (hook_.event && hook_.event(e)) continue;
+        HandleEvent(e);
+    }
     return open_;
 }
 

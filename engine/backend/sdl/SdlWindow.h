@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/backend/sdl/SdlPlatformInfo.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,7 +18,7 @@ namespace engine {
 /// The game area is the largest 9:16 rectangle of the drawable, centred, with black bars
 /// beside or above it; Screen::width/height are its size in pixels. Mouse and the first
 /// finger feed engine::Input as the primary pointer (game-area pixels, origin bottom left);
-/// typed text feeds engine::TextInput.
+/// typed text feeds engine::TextInput. While open it is the installed PlatformInfo.
 class SdlWindow {
 public:
     /// What to open.
@@ -31,6 +33,14 @@ public:
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// Something that sees every event first (the developer interface): `event` returns true
+    /// to keep an event from the game, `wantsText` asks for typed text while no game field does.
+    struct EventHook {
+        std::function<bool(const SDL_Event&)> event;
+        std::function<bool()> wantsText;
+    };
+    void SetEventHook(EventHook hook) { hook_ = std::move(hook); }
 
     /// Handles the events queued since the last call; false once the window was closed.
     bool PumpEvents();
@@ -57,6 +67,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
+    std::unique_ptr<SdlPlatformInfo> info_;
+    EventHook hook_;
     bool vsync_ = false;
     std::string rendererName_;
     bool open_ = true;

@@ -28,6 +28,9 @@ public:
     /// Draws `list` onto the surface, unless drawing is switched off.
     void Submit(const DrawList& list) override;
     Vector2 MeasureText(std::string_view text, float pixelSize, std::string_view font = {}) override;
+    void ReleaseCaches() override {
+        if (drawer_) drawer_->ReleaseCaches();
+    }
 
     /// While false, Submit leaves the surface alone (a headless run that only wants its last
     /// frame measures text with the real fonts but draws once).

@@ -22,6 +22,14 @@ SDL_Surface* ToRgba(SDL_Surface* surface) {
 TextureCache::~TextureCache() { Clear(); }
 
 SDL_ScaleMode TextureCache::ScaleModeFor(SDL_Renderer* renderer) {
+    switch (QualitySettings::current().filtering) {
+    case QualitySettings::Filtering::Nearest:
+        return SDL_ScaleModeNearest;
+    case QualitySettings::Filtering::Linear:
+        return SDL_ScaleModeLinear;
+    case QualitySettings::Filtering::Renderer:
+        break;
+    }
     SDL_RendererInfo info{};
     const bool software =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -37,7 +45,18 @@ void TextureCache::Clear() {
     textureBytes_ = 0;
 }
 
+void TextureCache::FollowQuality() {
+    if (qualityGeneration_ == QualitySettings::generation()) return;
+    qualityGeneration_ = QualitySettings::generation();
+    scaleMode_ = ScaleModeFor(renderer_);
+    for (Entry& e : entries_) {
+        if (e.texture) SDL_SetTextureScaleMode(e.texture, scaleMode_);
+        if (e.silhouette) SDL_SetTextureScaleMode(e.silhouette, scaleMode_);
+    }
+}
+
 TextureCache::Entry* TextureCache::Load(TextureId id) {
+    FollowQuality();
     if (id == kNoTexture) return nullptr;
     if (entries_.size() < id) entries_.resize(id);
     Entry& e = entries_[id - 1];

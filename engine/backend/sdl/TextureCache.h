@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Textures.h"
 
 #include <SDL.h>
@@ -33,8 +34,9 @@ public:
     /// Drops every texture (they are read again on next use).
     void Clear();
 
-    /// How textures of `renderer` are filtered: smooth on a GPU; nearest on the software
-    /// renderer, whose smooth rotation costs about four times as much.
+    /// How textures of `renderer` are filtered at the quality level in force: on the
+    /// renderer's own terms, smooth on a GPU and nearest on the software renderer (whose
+    /// smooth rotation costs about four times as much), unless the level says otherwise.
     static SDL_ScaleMode ScaleModeFor(SDL_Renderer* renderer);
 
 private:
@@ -45,9 +47,12 @@ private:
         bool tried = false;
     };
     Entry* Load(TextureId id);
+    // Refilters the loaded textures when the quality level changed since the last look.
+    void FollowQuality();
 
     SDL_Renderer* renderer_;
     SDL_ScaleMode scaleMode_;
+    int qualityGeneration_ = QualitySettings::generation();
     std::vector<Entry> entries_;
     int fileLoads_ = 0;
     std::size_t textureBytes_ = 0;

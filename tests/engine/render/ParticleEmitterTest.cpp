@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderWorld.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,47 @@ TEST_F(ParticleEmitterTest, DrawsOneQuadPerVisibleParticleShrinkingAndFading) {
     EXPECT_EQ(list[0].kind, DrawKind::SolidQuad);
     EXPECT_NEAR(list[0].color.a, 0.5f, 1e-5f);
     EXPECT_NEAR(list[0].corners[1].x - list[0].corners[0].x, 40, 1e-3f) << "half of 1 m at 80 px/m";
+}
+
+} // namespace
+
+namespace {
+
+// The quality level thins out emission: rate and bursts follow its particle density.
+TEST_F(ParticleEmitterTest, QualityLevelSetsHowDenselyEffectsEmit) {
+    emitter->SetMaxParticles(512);
+    emitter->rateOverTime = 100;
+    emitter->burstCount = 20;
+    emitter->startLifetimeMin = emitter->startLifetimeMax = 10;
+    const struct {
+        int level;
+        int particles;
+    } cases[] = {{0, 7 + 35}, {1, 14 + 70}, {2, 20 + 100}, {3, 20 + 100}};
+    for (const auto& c : cases) {
+        QualitySettings::SetQualityLevel(c.level);
+        emitter->Clear();
+        emitter->gameObject()->SetActive(false);
+        emitter->gameObject()->SetActive(true);
+        Frames(10);
+        EXPECT_NEAR(emitter->particleCount(), c.particles, 1) << "level " << c.level;
+    }
+    QualitySettings::Reset();
+}
+
+TEST(QualitySettingsTest, LevelsStayInTheirRangeAndCountTheirChanges) {
+    QualitySettings::Reset();
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_EQ(QualitySettings::current().name, "High");
+    const int before = QualitySettings::generation();
+    QualitySettings::SetQualityLevel(-4);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+    QualitySettings::DecreaseLevel();
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+    QualitySettings::SetQualityLevel(99);
+    EXPECT_EQ(QualitySettings::current().name, "Ultra");
+    QualitySettings::IncreaseLevel();
+    EXPECT_EQ(QualitySettings::generation(), before + 2) << "only real changes count";
+    QualitySettings::Reset();
 }
 
 } // namespace

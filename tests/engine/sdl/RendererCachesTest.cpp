@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Textures.h"
 
 #include <SDL.h>
@@ -18,10 +19,9 @@ using namespace engine;
 using Path = SdlRenderer::QuadPath;
 
 TextureId SolidTexture(const std::string& name, Uint8 r, Uint8 g, Uint8 b) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() /
-         ("tidewick-sdl-" + name + "-" + std::to_string(getpid()) + ".png"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tidewick-sdl-" + name + "-" + std::to_string(getpid()) + ".png"))
+                                 .string();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
     IMG_SavePNG(s, path.c_str());
@@ -183,6 +183,49 @@ TEST_F(RendererCachesTest, SoftwareRendererPrefersCopies) {
     EXPECT_TRUE(surface.drawer().CopiesRectangles());
     surface.drawer().SetQuadPath(Path::Geometry);
     EXPECT_FALSE(surface.drawer().CopiesRectangles());
+}
+
+} // namespace
+
+namespace {
+
+// Drawn half size: nearest filtering keeps the two colours apart, smooth filtering mixes them.
+TEST_F(RendererCachesTest, QualityLevelChangesHowLoadedTexturesAreFiltered) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tidewick-sdl-stripes-" + std::to_string(getpid()) + ".png"))
+                                 .string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int x = 0; x < 8; ++x) {
+        SDL_Rect column{x, 0, 1, 8};
+        SDL_FillRect(s, &column,
+                     x % 2 ? SDL_MapRGBA(s->format, 255, 255, 255, 255)
+                           : SDL_MapRGBA(s->format, 0, 0, 0, 255));
+    }
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    const TextureId stripes = Textures::Intern(path, 8, 8);
+    const auto greyPixels = [&](int level) {
+        QualitySettings::SetQualityLevel(level);
+        list.Clear();
+        // Turned a little, so the quad is drawn by triangles that sample the texture.
+        list.AddTexturedQuad(stripes, {0, 0, 8, 8}, Turned(32, 32, 12), Color::white());
+        surface.Submit(list);
+        int grey = 0;
+        for (int y = 24; y < 40; ++y) {
+            for (int x = 24; x < 40; ++x) {
+                const Color c = surface.PixelAt(x, y);
+                grey += c.r > 0.2f && c.r < 0.8f ? 1 : 0;
+            }
+        }
+        return grey;
+    };
+    const int nearest = greyPixels(0);
+    const int smooth = greyPixels(3);
+    EXPECT_LT(nearest, 10);
+    EXPECT_GT(smooth, 40);
+    EXPECT_EQ(greyPixels(0), nearest) << "the level applies to textures loaded before it changed";
+    QualitySettings::Reset();
+    std::filesystem::remove(path);
 }
 
 } // namespace
