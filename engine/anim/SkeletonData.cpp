@@ -23,8 +23,15 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::unordered_map<std::string, std::unique_ptr<SkeletonData>>& Cache() {
-    static std::unordered_map<std::string, std::unique_ptr<SkeletonData>> cache;
+// A loaded skeleton, or a failed load with the asset generation it failed in: the name is
+// looked for again once the asset folders change.
+struct Cached {
+    std::unique_ptr<SkeletonData> data;
+    uint64_t failedIn = 0;
+};
+
+std::unordered_map<std::string, Cached>& Cache() {
+    static std::unordered_map<std::string, Cached> cache;
     return cache;
 }
 
@@ -313,7 +320,10 @@ private:
 const SkeletonData* SkeletonData::Load(std::string_view name) {
     auto& cache = Cache();
     std::string key = Key(name);
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    const uint64_t generation = Resources::Generation();
+    if (auto it = cache.find(key); it != cache.end()) {
+        if (it->second.data || it->second.failedIn == generation) return it->second.data.get();
+    }
     std::unique_ptr<SkeletonData> data;
     if (std::optional<std::string> text = Resources::LoadText(name)) {
         std::string error;
@@ -322,9 +332,10 @@ const SkeletonData* SkeletonData::Load(std::string_view name) {
     } else {
         Log::Error("Skeleton " + std::string(name) + " could not be loaded");
     }
-    const SkeletonData* result = data.get();
-    cache.emplace(std::move(key), std::move(data));
-    return result;
+    Cached& entry = cache[std::move(key)];
+    entry.data = std::move(data);
+    entry.failedIn = generation;
+    return entry.data.get();
 }
 
 std::unique_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::string_view source,

@@ -65,7 +65,8 @@ struct SkinData {
 class SkeletonData {
 public:
     /// The skeleton of the asset `name` ("Skeletons/angler"), loaded on first use and cached.
-    /// nullptr when missing or malformed (logged once; later calls return nullptr quietly).
+    /// nullptr when missing or malformed (logged once; later calls return nullptr quietly
+    /// until the asset folders change, Resources::Generation, when it is looked for again).
     static const SkeletonData* Load(std::string_view name);
     /// Reads a skeleton description. `source` names it in messages. nullptr with `error` set
     /// to one line naming the element at fault when the text is not a valid skeleton. Sprites

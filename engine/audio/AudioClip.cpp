@@ -8,9 +8,15 @@
 namespace engine {
 namespace {
 
-// Loaded clips by normalised name; a null entry remembers a name that failed.
-std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {
-    static std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> cache;
+// Loaded clips by normalised name; a null clip remembers a name that failed, for the asset
+// generation it failed in only: once the asset folders change it is looked for again.
+struct Cached {
+    std::unique_ptr<AudioClip> clip;
+    uint64_t failedIn = 0;
+};
+
+std::map<std::string, Cached, std::less<>>& Cache() {
+    static std::map<std::string, Cached, std::less<>> cache;
     return cache;
 }
 
@@ -36,7 +42,10 @@ std::string BaseName(std::string_view name) {
 const AudioClip* AudioClip::Load(std::string_view name) {
     std::string key = Key(name);
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    const uint64_t generation = Resources::Generation();
+    if (auto it = cache.find(key); it != cache.end()) {
+        if (it->second.clip || it->second.failedIn == generation) return it->second.clip.get();
+    }
     std::unique_ptr<AudioClip> clip;
     // Resources logs a missing file itself.
     if (std::optional<std::vector<uint8_t>> bytes = Resources::LoadBytes(name, {".wav", ".ogg"})) {
@@ -44,9 +53,10 @@ const AudioClip* AudioClip::Load(std::string_view name) {
         clip = FromBytes(BaseName(name), std::move(*bytes), error);
         if (!clip) Log::Error("Audio clip " + std::string(name) + ": " + error);
     }
-    const AudioClip* result = clip.get();
-    cache.emplace(std::move(key), std::move(clip));
-    return result;
+    Cached& entry = cache[std::move(key)];
+    entry.clip = std::move(clip);
+    entry.failedIn = generation;
+    return entry.clip.get();
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<uint8_t> bytes,

@@ -16,7 +16,8 @@ class AudioClip {
 public:
     /// The clip of the asset `name` (a WAV or Ogg Vorbis file found through Resources, e.g.
     /// "Sounds/bgm"), loaded on first use and cached. nullptr when the file is missing or
-    /// unreadable (logged once; later calls for that name return nullptr quietly).
+    /// unreadable (logged once; later calls for that name return nullptr quietly until the
+    /// asset folders change, Resources::Generation, when it is looked for again).
     static const AudioClip* Load(std::string_view name);
     /// A clip read from file bytes; nullptr with `error` set when they are not a sound file.
     static std::unique_ptr<AudioClip> FromBytes(std::string name, std::vector<uint8_t> bytes,

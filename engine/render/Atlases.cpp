@@ -13,8 +13,15 @@ namespace engine {
 
 namespace {
 
-std::unordered_map<std::string, std::unique_ptr<Atlas>>& Cache() {
-    static std::unordered_map<std::string, std::unique_ptr<Atlas>> cache;
+// A loaded atlas, or a failed load with the asset generation it failed in: the name is
+// looked for again once the asset folders change, never given up for the run.
+struct Cached {
+    std::unique_ptr<Atlas> atlas;
+    uint64_t failedIn = 0;
+};
+
+std::unordered_map<std::string, Cached>& Cache() {
+    static std::unordered_map<std::string, Cached> cache;
     return cache;
 }
 
@@ -75,11 +82,14 @@ std::unique_ptr<Atlas> Load(std::string_view name) {
 const Atlas* Atlases::Get(std::string_view name) {
     auto& cache = Cache();
     std::string key = Key(name);
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
-    std::unique_ptr<Atlas> atlas = Load(name);
-    const Atlas* result = atlas.get();
-    cache.emplace(std::move(key), std::move(atlas));
-    return result;
+    const uint64_t generation = Resources::Generation();
+    if (auto it = cache.find(key); it != cache.end()) {
+        if (it->second.atlas || it->second.failedIn == generation) return it->second.atlas.get();
+    }
+    Cached& entry = cache[std::move(key)];
+    entry.atlas = Load(name);
+    entry.failedIn = generation;
+    return entry.atlas.get();
 }
 
 const Sprite* Atlases::GetSprite(std::string_view atlasName, std::string_view spriteName) {

@@ -11,7 +11,8 @@ class Atlases {
 public:
     /// The atlas whose description is the asset `name` ("Atlases/Fishes" finds
     /// "Atlases/fishes.json"); loaded on first use, then cached. nullptr, logged once, when the
-    /// description is missing or malformed; later calls for that name return nullptr quietly.
+    /// description is missing or malformed; later calls for that name return nullptr quietly
+    /// until the asset folders change (Resources::Generation), when it is looked for again.
     static const Atlas* Get(std::string_view name);
     /// The sprite `spriteName` of the atlas `atlasName`, or nullptr (logged).
     static const Sprite* GetSprite(std::string_view atlasName, std::string_view spriteName);

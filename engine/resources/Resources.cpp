@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <unordered_map>
 
@@ -35,6 +34,7 @@ struct ResourceState {
     // Lower-cased listings by folder path, so a repeated load does not rescan the disk.
     std::unordered_map<std::string, std::vector<Entry>> listings;
     std::unordered_map<std::string, std::string> canonicalRoots;
+    uint64_t generation = 0;
 };
 
 ResourceState& State() {
@@ -178,10 +178,14 @@ Lookup Find(ResourceState& state, std::string_view name, std::initializer_list<s
 }
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    // One read of the whole file: a minute of music is megabytes.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
     return bytes;
 }
 
@@ -213,6 +217,7 @@ void Resources::SetRoot(std::string root) {
     std::lock_guard lock(state.mutex);
     state.rootSet = !root.empty();
     state.root = std::move(root);
+    ++state.generation;
 }
 
 const std::string& Resources::Root() {
@@ -226,6 +231,7 @@ void Resources::AddRoot(std::string root) {
     std::lock_guard lock(state.mutex);
     if (std::find(state.extraRoots.begin(), state.extraRoots.end(), root) == state.extraRoots.end()) {
         state.extraRoots.push_back(std::move(root));
+        ++state.generation;
     }
 }
 
@@ -233,6 +239,7 @@ void Resources::ClearAddedRoots() {
     ResourceState& state = State();
     std::lock_guard lock(state.mutex);
     state.extraRoots.clear();
+    ++state.generation;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
@@ -292,6 +299,13 @@ void Resources::ClearCache() {
     std::lock_guard lock(state.mutex);
     state.listings.clear();
     state.canonicalRoots.clear();
+    ++state.generation;
+}
+
+uint64_t Resources::Generation() {
+    ResourceState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.generation;
 }
 
 } // namespace engine

@@ -49,6 +49,11 @@ public:
 
     /// Forgets cached folder listings (after assets changed on disk, in tests).
     static void ClearCache();
+    /// A number that changes whenever what a name can find may have changed: a new root, an
+    /// added or forgotten folder, a cleared cache. Loaders that remember a failed load keep
+    /// it only for the generation it happened in, so a missing asset is looked for again
+    /// once the folders change.
+    static uint64_t Generation();
 };
 
 } // namespace engine

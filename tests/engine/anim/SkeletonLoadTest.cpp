@@ -98,6 +98,18 @@ TEST_F(SkeletonLoadTest, MissingAndBrokenSkeletonsAreNullAndLoggedOnce) {
     EXPECT_EQ(SkeletonData::Load("Skeletons/broken"), nullptr);
     EXPECT_EQ(SkeletonData::Load("Skeletons/none"), nullptr);
     EXPECT_EQ(errors.size(), logged);
+
+    // Not for good: a skeleton in a folder added later is found there.
+    const std::filesystem::path later = dir / "later";
+    std::filesystem::create_directories(later / "Skeletons");
+    std::ofstream(later / "Skeletons" / "none.json")
+        << R"({"format": "tidewick-skeleton", "version": 1, "name": "none",
+              "bones": [{"name": "root", "parent": null}], "slots": [], "skins": {}, "animations": {}})";
+    Resources::AddRoot(later.string());
+    const SkeletonData* found = SkeletonData::Load("Skeletons/none");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->FindBone("root"), 0);
+    Resources::ClearAddedRoots();
 }
 
 } // namespace

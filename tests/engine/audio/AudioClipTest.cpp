@@ -188,6 +188,13 @@ TEST_F(AudioClipLoadTest, AMissingOrBrokenClipIsNullAndLoggedOnce) {
     EXPECT_EQ(AudioClip::Load("Sounds/Broken"), nullptr);
     EXPECT_EQ(AudioClip::Load("Sounds/Missing"), nullptr);
     EXPECT_EQ(errors.size(), logged);
+
+    // Not for good: once the folders change (a new root, a fresh listing) it is read again.
+    Write("Sounds/Missing.wav", Wav({1, 22050, 16, 2205}));
+    Resources::ClearCache();
+    const AudioClip* found = AudioClip::Load("Sounds/Missing");
+    ASSERT_NE(found, nullptr);
+    EXPECT_FLOAT_EQ(found->length(), 0.1f);
 }
 
 } // namespace

@@ -54,6 +54,7 @@ protected:
         Log::Unsubscribe(listener);
         Atlases::Reset();
         Resources::SetRoot("");
+        Resources::ClearAddedRoots();
         Resources::ClearCache();
         fs::remove_all(root);
     }
@@ -131,6 +132,32 @@ TEST_F(AtlasTest, MissingSpriteOrAtlasIsLogged) {
     errors.clear();
     EXPECT_EQ(Atlases::GetSprite("Atlases/Nowhere", "x"), nullptr);
     EXPECT_EQ(errors.size(), 1u) << "the missing atlas itself is reported once";
+}
+
+TEST_F(AtlasTest, AFailedLoadIsLookedForAgainOnceTheFoldersChange) {
+    // The art is generated into a folder of its own that may be added only later.
+    const fs::path generated = root / "generated";
+    fs::create_directories(generated / "Atlases");
+    std::ofstream(generated / "Atlases" / "Sea.json") << kFlat;
+    std::ofstream(generated / "Atlases" / "ui.png") << "png";
+    EXPECT_EQ(Atlases::Get("Atlases/Sea"), nullptr);
+    const std::size_t logged = errors.size();
+    EXPECT_EQ(Atlases::Get("Atlases/Sea"), nullptr) << "same folders: the failure stands";
+    EXPECT_EQ(errors.size(), logged) << "and is not logged again";
+
+    Resources::AddRoot(generated.string());
+    const Atlas* found = Atlases::Get("Atlases/Sea");
+    ASSERT_NE(found, nullptr) << "the folder that holds it was added";
+    EXPECT_NE(found->FindSprite("button"), nullptr);
+    EXPECT_EQ(Atlases::Get("atlases/sea"), found) << "a found atlas stays cached";
+
+    // The same holds for an image missing at first.
+    Write("Atlases/Late.json", R"({"image": "late.png", "width": 8, "height": 8,
+        "sprites": {"s": {"x": 0, "y": 0, "w": 4, "h": 4}}})");
+    EXPECT_EQ(Atlases::Get("Atlases/Late"), nullptr);
+    Write("Atlases/late.png", "png");
+    Resources::ClearCache();
+    EXPECT_NE(Atlases::Get("Atlases/Late"), nullptr);
 }
 
 TEST_F(AtlasTest, MissingOrEscapingImageRefusesTheAtlas) {
