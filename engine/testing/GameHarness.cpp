@@ -3,13 +3,13 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/StaticResets.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/TextInput.h"
 
 #include <cmath>
 
@@ -31,11 +31,16 @@ GameHarness::GameHarness(Options options) : options_(options), clock_(options.cl
     Screen::height = options_.screenHeight;
     Time::Reset();
     Input::Reset();
+    TextInput::Reset();
+    StaticResets::ResetAll();
+    CleanState::ForgetLoadedAssets();
+    CleanState::UseAssetRoots(options_.assetRoots);
 }
 
 GameHarness::~GameHarness() {
     TearDown();
-    Templates::Clear();
+    CleanState::ForgetLoadedAssets();
+    CleanState::UseAssetRoots({});
     Store::Install(nullptr);
     HostBridge::Install(nullptr);
     Clock::Install(nullptr);

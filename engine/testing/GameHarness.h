@@ -9,6 +9,7 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/testing/CleanState.h"
 #include "engine/ui/UiOverlay.h"
 
 #include <functional>
@@ -23,6 +24,11 @@ namespace engine {
 /// screen pixels (1080x1920, origin bottom left). Every frame is drawn into a recording
 /// renderer (world and UI), and sounds go to a recording audio device.
 ///
+/// It starts from a clean engine, as a fresh start of the program would: no game holder
+/// filled, nothing loaded, and the game's asset folders (shipped and generated) as the only
+/// ones; when it goes it leaves nothing loaded and the default asset folder, so the next
+/// test finds the same engine whatever ran before it.
+///
 ///     GameHarness h;
 ///     h.Boot(game::BuildScene);
 ///     h.StepSeconds(2);
@@ -35,6 +41,8 @@ public:
         int screenHeight = 1920;
         uint64_t seed = 1;
         DateTime clockStart{2025, 6, 1, 12, 0, 0, 0};
+        /// The asset folders: the root first, then the added ones.
+        std::vector<std::string> assetRoots = CleanState::GameAssetRoots();
     };
     /// Builds the scene's objects into the given (empty, active) scene.
     using SceneBuilder = std::function<void(Scene&)>;

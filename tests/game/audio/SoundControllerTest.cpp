@@ -28,8 +28,6 @@ using ClipRef = const engine::AudioClip*;
 class SoundControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
         harness.Boot(BuildGameScene);
         // Sounds of the boot (a dialog opening) have ended and come back by then.
         harness.StepSeconds(3);

@@ -169,7 +169,6 @@ TEST_F(SchedulingTest, AfterARestartTheBossesAreThoseOfTheSavedMap) {
 }
 
 TEST(BossManagerAloneTest, WithoutAMapScreenTheFirstCastTakesTheMapInPlay) {
-    engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
     engine::GameHarness h;
     h.Boot([](engine::Scene& scene) { BuildBoss(scene); });
     MapData::SetIndex(2);

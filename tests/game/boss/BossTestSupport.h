@@ -71,8 +71,6 @@ private:
 class BossScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
         Boot();
     }
 

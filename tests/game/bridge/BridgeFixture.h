@@ -23,8 +23,6 @@ namespace bridgetest {
 class BridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
     }
 
     void Boot() {

@@ -14,7 +14,6 @@ namespace {
 
 class BootTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR); }
     engine::GameHarness harness;
 };
 

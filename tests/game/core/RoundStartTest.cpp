@@ -35,8 +35,6 @@ namespace {
 class RoundStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
         AnalysisController::MustNonOrganic(false);
     }
     void TearDown() override {

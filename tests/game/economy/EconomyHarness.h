@@ -21,8 +21,6 @@ namespace economy_test {
 class EconomyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
         game::AnalysisController::MustNonOrganic(false);
     }
     void TearDown() override { game::AnalysisController::MustNonOrganic(false); }

@@ -50,8 +50,6 @@ inline std::optional<const engine::AudioClip*> SilentClip(std::string_view path)
 class Settlement : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
         game::Hook::HookTransform = nullptr;
         harness.Boot(game::BuildGameScene);
         SeeAllHints();

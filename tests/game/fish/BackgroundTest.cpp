@@ -176,6 +176,7 @@ TEST_F(BackgroundTest, SailingToAnotherSeaRedressesTheWaterAndDeepWaterLiesUnder
     Cast();
     harness.Step(1);
     const float backdropBottom = bg().bg->bounds().min().y;
+    ASSERT_NE(dresser->deep, nullptr) << "the deep water is drawn from the sea's art";
     EXPECT_NEAR(dresser->deep->bounds().max().y, backdropBottom, 1e-3f);
     EXPECT_NEAR(backdropBottom, -static_cast<float>(SkillData::Instance().GetDeep() + GameData::GameConfig().zeroLine),
                 1e-3f);

@@ -289,7 +289,6 @@ TEST(FishPriceTest, GoldPricesPassThroughSinglePrecisionAndNormalPricesTruncate)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
         engine::GameHarness harness;
-        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
         harness.Boot(BuildGameScene);
         harness.Step(2);
         MapData::SetIndex(c.map);
@@ -366,8 +365,6 @@ TEST_F(BottleTest, BottleLiesAboveTheLineEndAndIsTakenByNearnessWhileFishing) {
 namespace {
 
 TEST(SceneRoundTest, TheScenesOwnHookCatchesFishOnTheWayUpAndCarriesThemToTheSurface) {
-    engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-    engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
     game::Hook::HookTransform = nullptr;
     engine::GameHarness harness;
     harness.Boot(BuildGameScene);

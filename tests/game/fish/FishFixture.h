@@ -21,8 +21,6 @@ namespace fishtest {
 class FishFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
         game::Hook::HookTransform = nullptr; // the stand-in of a previous boot is gone
         harness.Boot(game::BuildGameScene);
         harness.Step(2);

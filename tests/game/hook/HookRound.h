@@ -79,8 +79,6 @@ class HookRound {
 public:
     explicit HookRound(engine::GameHarness::Options options = {}, bool tutorialSeen = true)
         : harness(options) {
-        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
         harness.Boot(game::BuildGameScene);
         Settle(tutorialSeen);
     }

@@ -1,7 +1,6 @@
 #include "engine/anim/SkeletonData.h"
-#include "engine/render/Atlases.h"
 #include "engine/render/Sprite.h"
-#include "engine/resources/Resources.h"
+#include "engine/testing/CleanState.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +12,8 @@ namespace {
 // Every skeleton the art tool writes must find its pictures the way the game loads them: a
 // picture its atlas lacks, or an atlas it cannot find, leaves a magenta box on screen.
 TEST(GeneratedSkeletons, EveryAttachmentShowsARealPicture) {
-    engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-    engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
+    engine::CleanState::ForgetLoadedAssets();
+    engine::CleanState::UseAssetRoots(engine::CleanState::GameAssetRoots());
     const std::filesystem::path dir = std::filesystem::path(TIDEWICK_GENERATED_ASSETS_DIR) / "Skeletons";
     ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir << " is missing: build artgen_assets";
     int files = 0;
@@ -30,8 +29,8 @@ TEST(GeneratedSkeletons, EveryAttachmentShowsARealPicture) {
         }
     }
     EXPECT_GT(files, 0);
-    engine::SkeletonData::ClearCache();
-    engine::Atlases::Reset();
+    engine::CleanState::ForgetLoadedAssets();
+    engine::CleanState::UseAssetRoots({});
 }
 
 } // namespace

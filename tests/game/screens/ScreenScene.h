@@ -18,8 +18,6 @@ namespace screentest {
 class ScreenScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
         h.Boot(game::BuildGameScene);
         h.Step(2);
         game::GuideData::IsGuidedStartGame(true);

@@ -213,8 +213,6 @@ Acknowledged Snapshot() {
 }
 
 TEST(SoakTest, ThreeHundredRoundsWithRestartsKeepEverythingTrue) {
-    engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-    engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
     engine::GameHarness::Options options;
     // Ten frames a second: coarse, but every catch, boss and dialog still happens.
     options.dt = 1.0f / 10.0f;

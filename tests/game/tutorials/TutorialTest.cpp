@@ -26,10 +26,6 @@ using game::MainControl;
 
 class TutorialTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
-        engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
-    }
     void Boot(int64_t coins = 0) {
         if (coins) engine::Store::SetString("_money", std::to_string(coins));
         h.Boot(game::BuildGameScene);
