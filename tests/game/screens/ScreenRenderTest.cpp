@@ -5,16 +5,21 @@
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
 #include "game/fish/CatchedFishes.h"
+#include "game/boss/Boss.h"
+#include "game/fish/Fish.h"
 #include "game/ui/dialogs/PopUIManager.h"
 
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -47,16 +52,89 @@ protected:
         engine::Screen::width = kWidth;
         engine::Screen::height = kHeight;
         engine::Renderer::Install(&surface);
+        // Frames are laid out with the real fonts, but only the looked-at ones are drawn.
+        surface.drawing = false;
         h.Step(2);
     }
 
-    /// Writes the frame under the folder named by TIDEWICK_SCREENS_DIR, when it is set.
+    /// Draws one more frame onto the surface and writes it under the folder named by
+    /// TIDEWICK_SCREENS_DIR, when that is set.
     void Keep(const char* name) {
+        surface.drawing = true;
+        h.Step();
+        surface.drawing = false;
         const char* dir = std::getenv("TIDEWICK_SCREENS_DIR");
         if (!dir) return;
         std::string error;
         EXPECT_TRUE(surface.SavePng(std::string(dir) + "/" + name + ".png", error)) << error;
     }
+
+    /// The screen box of the widget `path` (empty, with a failure, when it is not shown).
+    engine::Rect Widget(const char* path) {
+        engine::GameObject* go = engine::UiTest::Find(h.scene(), path);
+        if (!go) {
+            ADD_FAILURE() << "no " << path << " on screen";
+            return {};
+        }
+        return engine::RectTransform::Of(go)->ScreenRect();
+    }
+    /// The screen box of a world box, as the main camera shows it.
+    static engine::Rect OnScreen(const engine::Bounds& world) {
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera) {
+            ADD_FAILURE() << "no main camera";
+            return {};
+        }
+        const engine::Vector3 a = camera->WorldToScreenPoint(world.min());
+        const engine::Vector3 b = camera->WorldToScreenPoint(world.max());
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    /// The share of the pixels of `box` (clipped to the frame) that `kind` accepts; 0 for a
+    /// box off the frame.
+    float Share(engine::Rect box, bool (*kind)(engine::Color)) const {
+        const int x0 = std::max(0, int(box.x)), x1 = std::min(kWidth, int(box.xMax()));
+        const int y0 = std::max(0, int(box.y)), y1 = std::min(kHeight, int(box.yMax()));
+        int n = 0, hits = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                ++n;
+                hits += kind(surface.PixelAt(x, y)) ? 1 : 0;
+            }
+        }
+        return n > 0 ? float(hits) / float(n) : 0;
+    }
+    /// The share of the rows of `box` with at least one pixel that `kind` accepts: a thin
+    /// upright line through the box is in every row.
+    float RowsWith(engine::Rect box, bool (*kind)(engine::Color)) const {
+        const int x0 = std::max(0, int(box.x)), x1 = std::min(kWidth, int(box.xMax()));
+        const int y0 = std::max(0, int(box.y)), y1 = std::min(kHeight, int(box.yMax()));
+        int rows = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (kind(surface.PixelAt(x, y))) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return y1 > y0 ? float(rows) / float(y1 - y0) : 0;
+    }
+    /// A box of `w` x `h` pixels around the point (`x`, `y`).
+    static engine::Rect Around(float x, float y, float w, float h) { return {x - w / 2, y - h / 2, w, h}; }
+
+    // Kinds of pixel the known parts are made of.
+    static bool Green(engine::Color c) { return c.g > c.r + 0.15f && c.g > c.b + 0.15f; }
+    static bool Blue(engine::Color c) { return c.b > c.r + 0.2f; }
+    static bool Red(engine::Color c) { return c.r > c.g + 0.3f && c.r > c.b + 0.3f; }
+    static bool Orange(engine::Color c) { return c.r > 0.8f && c.g > 0.3f && c.g < 0.75f && c.b < 0.35f; }
+    static bool Wood(engine::Color c) { return c.r > c.b + 0.2f && c.g > c.b + 0.05f && c.r < 0.9f; }
+    static bool Yellow(engine::Color c) { return c.r > 0.75f && c.g > 0.6f && c.b < 0.45f; }
+    /// The dialogs' light paper.
+    static bool Paper(engine::Color c) { return c.r > 0.85f && c.g > 0.8f && c.b > 0.6f && c.r >= c.b; }
+    /// The fishing line's pale thread.
+    static bool Light(engine::Color c) { return c.r > 0.7f && c.g > 0.8f && c.b > 0.75f; }
+    /// Anything the sea is not: the water is blue at every depth.
+    static bool NotWater(engine::Color c) { return !(c.b > c.r + 0.2f && c.b >= c.g - 0.05f); }
 
     /// Distinct colours over a coarse grid: a blank or single-colour frame has one or two.
     int Colours() const {
@@ -118,20 +196,33 @@ protected:
 };
 
 TEST_F(ScreenRender, MainScreenShowsTheBoatTheButtonsAndTheirLabels) {
-    h.Step();
     Keep("main");
     EXPECT_GT(Colours(), 60);
     EXPECT_EQ(Placeholders(), 0);
     // The start button is green with its white caption on it.
-    const engine::Rect start =
-        engine::RectTransform::Of(engine::UiTest::Find(h.scene(), "btnStart"))->ScreenRect();
+    const engine::Rect start = Widget("btnStart");
     const engine::Color body = surface.PixelAt(int(start.x + 12), int(start.center().y));
     EXPECT_GT(body.g, body.r);
     EXPECT_GT(body.g, body.b);
+    EXPECT_GT(Share(start, Green), 0.5f) << "the start button is green";
     const Box caption = Look("btnStart/Text");
     EXPECT_GT(caption.white, 0.05f) << "the caption drew no text";
     EXPECT_GT(caption.other, 0.3f);
     EXPECT_GT(Look("setting/caption").white, 0.05f);
+    // The three upgrade buttons are blue cards with their texts.
+    for (const char* button : {"deepBtn", "fishBtn", "offlineBtn"}) {
+        SCOPED_TRACE(button);
+        EXPECT_GT(Share(Widget(button), Blue), 0.4f);
+        EXPECT_GT(Look((std::string(button) + "/LevelT").c_str()).white, 0.05f);
+    }
+    // The coin balance reads in its plate.
+    EXPECT_GT(Look("money_01").white, 0.05f);
+    // The boat floats on the water line: wood under the angler, the sea below it.
+    const engine::SkeletonAnimation* angler = h.scene().Find("Player")->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(angler, nullptr);
+    const engine::Rect boat = OnScreen(angler->bounds());
+    EXPECT_GT(Share(boat, Wood), 0.08f) << "no boat where the angler sits";
+    EXPECT_GT(Share(Around(boat.center().x, boat.yMin() - 40, 60, 20), Blue), 0.8f) << "no sea under the boat";
 }
 
 TEST_F(ScreenRender, ARoundFromTheDescentToTheCoinDialog) {
@@ -142,23 +233,42 @@ TEST_F(ScreenRender, ARoundFromTheDescentToTheCoinDialog) {
     EXPECT_GT(Colours(), 40);
     EXPECT_EQ(Placeholders(), 0);
     EXPECT_GT(Look("fishNum").white, 0.02f);
+    // The hook hangs on its line in the water.
+    const engine::Rect hook = OnScreen(h.scene().Find("HookSprite")->GetComponent<engine::SpriteRenderer>()->bounds());
+    EXPECT_GT(Share(hook, NotWater), 0.1f) << "no hook where the hook is";
+    EXPECT_GT(RowsWith(Around(hook.center().x, hook.yMax() + 60, 60, 60), Light), 0.9f) << "no line above the hook";
+    EXPECT_GT(Share({0, 0, float(kWidth), float(kHeight)}, Blue), 0.4f) << "the sea fills the frame";
 
     ASSERT_TRUE(h.StepUntil([] { return state() == GameState::Fishing; }, 40));
     h.StepUntil([] { return CatchedFishes::Instance()->TotalCount() > 0; }, 20);
     h.Step(10);
     Keep("catch");
     EXPECT_EQ(Placeholders(), 0);
+    // The fish caught hangs at the hook, drawn over the water.
+    ASSERT_FALSE(CatchedFishes::Instance()->Fishes().empty());
+    const Fish* caught = CatchedFishes::Instance()->Fishes().front().get();
+    const engine::Rect fish = OnScreen(caught->MeshRenderer->bounds());
+    EXPECT_GT(Share(fish, NotWater), 0.15f) << "the caught fish is not drawn";
 
     ASSERT_TRUE(h.StepUntil([] { return state() == GameState::Sum; }, 60));
     h.StepSeconds(1.4f);
     Keep("tally");
     EXPECT_GT(Colours(), 40);
+    // The running total counts up in gold over the water, the boat above it.
+    EXPECT_GT(Share(Widget("SumEff/total"), Yellow), 0.02f) << "the total drew no figures";
+    const engine::SkeletonAnimation* angler = h.scene().Find("Player")->GetComponent<engine::SkeletonAnimation>();
+    EXPECT_GT(Share(OnScreen(angler->bounds()), Wood), 0.08f) << "no boat at the surface";
 
     PopUIBase* coins = PopUIManager::Instance()->Find(PopUIEnum::rewardCoin);
     ASSERT_TRUE(h.StepUntil([coins] { return coins->IsOpen(); }, 20));
     h.StepSeconds(0.5f);
     Keep("coins");
     EXPECT_GT(Look("rewardCoin/click/Text").white, 0.02f);
+    // A paper panel with the payout, a green collect button and an orange video offer.
+    EXPECT_GT(Share(Widget("rewardCoin/panel"), Paper), 0.4f) << "no dialog panel";
+    EXPECT_GT(Share(Widget("rewardCoin/click"), Green), 0.4f);
+    EXPECT_GT(Share(Widget("rewardCoin/doubleClick"), Orange), 0.3f);
+    EXPECT_GT(Look("rewardCoin/money").other, 0.02f) << "the payout drew no figures";
 }
 
 TEST_F(ScreenRender, SettingsAndMapDialogsDrawTheirRows) {
@@ -168,6 +278,9 @@ TEST_F(ScreenRender, SettingsAndMapDialogsDrawTheirRows) {
     EXPECT_EQ(Placeholders(), 0);
     EXPECT_GT(Look("Setting/title").white, 0.03f);
     EXPECT_GT(Look("Setting/About/GP/Text").white, 0.03f);
+    EXPECT_GT(Share(Widget("Setting/panel"), Paper), 0.4f) << "no dialog panel";
+    EXPECT_GT(Share(Widget("Setting/title"), Blue), 0.3f) << "no title band";
+    EXPECT_GT(Share(Widget("Setting/closs"), Red), 0.3f) << "no close button";
     ASSERT_TRUE(engine::UiTest::Click(h.scene(), "Setting/closs"));
     h.StepSeconds(1);
 
@@ -176,6 +289,13 @@ TEST_F(ScreenRender, SettingsAndMapDialogsDrawTheirRows) {
     Keep("maps");
     EXPECT_EQ(Placeholders(), 0);
     EXPECT_GT(Look("Map/title").white, 0.03f);
+    // The panel's paper shows under the last card.
+    const engine::Rect panel = Widget("Map/panel");
+    const float lastCard = Widget("Map/mapCard3").yMin();
+    EXPECT_GT(Share({panel.x + 12, panel.y + 12, panel.width - 24, lastCard - panel.y - 24}, Paper), 0.8f)
+        << "no dialog panel";
+    // The open sea shows its shores in its window; the locked ones do not.
+    EXPECT_GT(Share(Widget("Map/mapCard0/preview"), Blue), 0.3f) << "the first sea's window is empty";
 }
 
 TEST_F(ScreenRender, TheBossFightShowsItsPanelOverTheBoss) {
@@ -198,6 +318,14 @@ TEST_F(ScreenRender, TheBossFightShowsItsPanelOverTheBoss) {
     Keep("boss");
     EXPECT_GT(Colours(), 40);
     EXPECT_EQ(Placeholders(), 0);
+    // The shark is drawn where it fights, the red tap button and the health bar under it.
+    const Boss* boss = bosses->CurrentBoss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->skeletonAnimation.get(), nullptr);
+    EXPECT_GT(Share(OnScreen(boss->skeletonAnimation->bounds()), NotWater), 0.15f) << "no boss where it fights";
+    EXPECT_GT(Share(Widget("BossUI/fight/btnFight"), Red), 0.3f) << "no tap button";
+    EXPECT_GT(Look("BossUI/fight/btnFight/label").white, 0.03f);
+    EXPECT_GT(Share(Widget("BossUI/fight/bloodSlider"), Red), 0.2f) << "no health bar";
 }
 
 TEST_F(ScreenRender, TheCollectionBookShowsItsFishAndItsBoats) {
