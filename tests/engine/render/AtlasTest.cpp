@@ -154,7 +154,10 @@ TEST_F(AtlasTest, AFailedLoadIsLookedForAgainOnceTheFoldersChange) {
     // The same holds for an image missing at first.
     Write("Atlases/Late.json", R"({"image": "late.png", "width": 8, "height": 8,
         "sprites": {"s": {"x": 0, "y": 0, "w": 4, "h": 4}}})");
+    Resources::ClearCache();
+    errors.clear();
     EXPECT_EQ(Atlases::Get("Atlases/Late"), nullptr);
+    EXPECT_TRUE(Logged("late.png")) << "refused for its missing image";
     Write("Atlases/late.png", "png");
     Resources::ClearCache();
     EXPECT_NE(Atlases::Get("Atlases/Late"), nullptr);
