@@ -76,6 +76,29 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.attributionDelay = seconds;
+        } else if (a == "--record-frames") {
+            if (!value(cl.recordFrames)) return std::nullopt;
+            if (cl.recordFrames.empty()) {
+                error = "--record-frames needs a folder";
+                return std::nullopt;
+            }
+        } else if (a == "--record-seconds" || a == "--record-rate") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            const int most = a == "--record-rate" ? 120 : 3600;
+            if (!ParseNumber(v, n) || n < 1 || n > most) {
+                error = a + " takes a whole number from 1 to " + std::to_string(most) + ", not \"" + v + "\"";
+                return std::nullopt;
+            }
+            (a == "--record-seconds" ? cl.recordSeconds : cl.recordRate) = n;
+        } else if (a == "--record-time-scale") {
+            float scale = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, scale) || !(scale > 0) || scale > 1) {
+                error = "--record-time-scale takes a time scale above 0, at most 1, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.recordTimeScale = scale;
         } else {
             error = "unknown option " + a;
             return std::nullopt;
@@ -94,6 +117,11 @@ std::string CommandLine::Usage() {
            "  --attribution A   how the desktop host answers attribution: organic (default),\n"
            "                    non-organic or unknown\n"
            "  --attribution-delay S  answer attribution S seconds after start instead of at once\n"
+           "  --record-frames DIR    write numbered pictures of the game into DIR (00001.jpg, then\n"
+           "                    00002.png, ...) while it runs in slow motion, then leave it frozen\n"
+           "  --record-seconds N     length of the recording in seconds of game time (default 30)\n"
+           "  --record-rate N        pictures per second of game time (default 30)\n"
+           "  --record-time-scale X  how slowly the game runs while recording (default 0.08)\n"
            "  --help            show this help\n";
 }
 

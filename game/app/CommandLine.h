@@ -22,6 +22,14 @@ struct CommandLine {
     Attribution attribution = Attribution::Organic;
     /// When set, the attribution answer comes this many seconds after start instead of at once.
     std::optional<float> attributionDelay;
+
+    /// The frame recorder: numbered pictures into this folder (empty: no recording), for this
+    /// many seconds of game time, this many a second, with the game slowed to this time scale.
+    std::string recordFrames;
+    int recordSeconds = 30;
+    int recordRate = 30;
+    float recordTimeScale = 0.08f;
+
     bool help = false;
 
     /// Parses argv (without the program name). Returns nothing and sets `error` when an

@@ -2,6 +2,7 @@
 
 #include "game/app/BuildInfo.h"
 #include "game/bridge/DesktopHost.h"
+#include "game/tools/recorder/render.h"
 
 #include "engine/log/Log.h"
 #include "engine/storage/SqliteStore.h"
@@ -35,7 +36,7 @@ bool GameApp::Start(const CommandLine& options, std::string& error) {
         Stop(false);
         return false;
     }
-    if (session_.Start(options.seed, error)) return true;
+    if (session_.Start(options.seed, error) && StartRecorder(options, error)) return true;
     Stop(false);
     return false;
 }
@@ -50,7 +51,8 @@ bool GameApp::StartShell(const CommandLine& options, std::string& error) {
     }
     engine::Log::OpenFile(dataDir_ + "/tidewick.log");
     BuildInfo::Apply();
-    engine::Log::Info("Tidewick " + engine::Application::info().version + " starting; data folder " + dataDir_);
+    engine::Log::Info("Tidewick " + engine::Application::info().version + " starting; data folder " +
+                      dataDir_);
 
     auto sqlite = engine::SqliteStore::Open(dataDir_ + "/progress.db");
     if (!sqlite) {
@@ -77,6 +79,27 @@ bool GameApp::StartShell(const CommandLine& options, std::string& error) {
     host_ = std::make_unique<DesktopHost>(std::move(host));
     engine::HostBridge::Install(host_.get());
 
+    return true;
+}
+
+bool GameApp::StartRecorder(const CommandLine& options, std::string& error) {
+    if (options.recordFrames.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(options.recordFrames, ec);
+    if (ec) {
+        error = "cannot create the folder for the pictures " + options.recordFrames + ": " + ec.message();
+        engine::Log::Error(GameSession::kCannotStart + error);
+        return false;
+    }
+    auto* recorder = session_.scene()->CreateObject("render")->AddComponent<render>();
+    recorder->输出路径 = (std::filesystem::path(options.recordFrames) / "").string();
+    recorder->渲染时长 = options.recordSeconds;
+    recorder->帧率 = options.recordRate;
+    recorder->时间流逝 = options.recordTimeScale;
+    recorder->quitWhenDone = options.headless;
+    engine::Application::SetTargetFrameRate(options.recordRate);
+    engine::Log::Info("Recording " + std::to_string(options.recordSeconds) + " s of game time at " +
+                      std::to_string(options.recordRate) + " pictures a second into " + recorder->输出路径);
     return true;
 }
 

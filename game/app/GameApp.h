@@ -40,6 +40,8 @@ public:
 private:
     /// The data folder, the log file, the store and the host.
     bool StartShell(const CommandLine& options, std::string& error);
+    /// The frame recorder, when the options ask for one.
+    bool StartRecorder(const CommandLine& options, std::string& error);
     /// Undoes whatever the start made; `announce` logs that progress is saved.
     void Stop(bool announce);
 

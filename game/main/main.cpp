@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiOverlay.h"
 
@@ -67,6 +68,25 @@ struct Drawing {
     }
 };
 
+// Writes the pictures the game asked for in this frame, now that it is drawn; `save` writes one
+// and says why not. A failure is logged and reported back to the game.
+template <class Save> void WriteCaptures(std::vector<std::string>& paths, const Save& save) {
+    if (!engine::ScreenCapture::HasRequests()) return;
+    engine::ScreenCapture::TakeRequests(paths);
+    for (const std::string& path : paths) {
+        std::string error;
+        if (save(path, error)) continue;
+        engine::Log::Error("Picture not written: " + error);
+        engine::ScreenCapture::ReportFailure(error);
+    }
+}
+
+// The frame length the game asks for (the frame recorder's rate), or the default.
+float FrameSeconds(float fallback) {
+    const int rate = engine::Application::targetFrameRate();
+    return rate > 0 ? 1.0f / static_cast<float>(rate) : fallback;
+}
+
 void AnnounceIdle(int frame, bool& announced, const char* mode) {
     if (!announced && frame >= 1 && game::MainControl::Instance().gameState() == game::GameState::Idle) {
         engine::Log::Info(std::string("Tidewick is running ") + mode + " and idle on the main screen");
@@ -84,13 +104,35 @@ int RunHeadless(game::GameApp& app, const game::CommandLine& options, Drawing& d
     if (surface.ok()) engine::Renderer::Install(&surface);
 #endif
     bool announced = false;
+    std::vector<std::string> captures;
+    // A recording runs as fast as the pictures can be made: nobody watches a headless run.
+    const bool paced = !options.frames && options.recordFrames.empty();
     auto next = std::chrono::steady_clock::now();
     for (int frame = 0; !gQuit && !engine::Application::quitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
-        app.Frame(kHeadlessDt);
+        const float dt = FrameSeconds(kHeadlessDt);
+        app.Frame(dt);
         AnnounceIdle(frame, announced, "headless");
-        if (!options.frames) {
-            next += std::chrono::microseconds(16667);
+#if TIDEWICK_HAS_SDL
+        WriteCaptures(captures, [&](const std::string& path, std::string& why) {
+            if (!surface.ok()) {
+                why = surface.error();
+                return false;
+            }
+            surface.drawing = true;
+            surface.Submit(drawing.world.drawList());
+            DevTools::DrawOver(surface.drawer().sdl(), {0, 0, surface.width(), surface.height()});
+            surface.drawing = false;
+            return surface.SaveImage(path, why);
+        });
+#else
+        WriteCaptures(captures, [](const std::string&, std::string& why) {
+            why = "this build has no SDL backend";
+            return false;
+        });
+#endif
+        if (paced) {
+            next += std::chrono::microseconds(static_cast<long>(dt * 1e6f));
             std::this_thread::sleep_until(next);
         }
     }
@@ -133,6 +175,7 @@ int RunWindow(game::GameApp& app, const game::CommandLine& options, Drawing& dra
         engine::Log::Warning("No sound: " + error);
     }
     bool announced = false;
+    std::vector<std::string> captures;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (int frame = 0; !gQuit && !engine::Application::quitRequested(); ++frame) {
@@ -144,9 +187,15 @@ int RunWindow(game::GameApp& app, const game::CommandLine& options, Drawing& dra
         app.Frame(std::clamp(dt, 0.0f, kLongestFrame));
         AnnounceIdle(frame, announced, "in a window");
         DevTools::DrawOver(window.renderer().sdl(), window.renderer().gameArea());
+        WriteCaptures(captures, [&](const std::string& path, std::string& why) {
+            return window.SaveScreenshot(path, why);
+        });
         window.Present();
-        if (!window.vsync() || window.minimized())
-            std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+        // The display's pace, unless the game asks for fewer frames (the frame recorder).
+        if (!window.vsync() || window.minimized() || engine::Application::targetFrameRate() > 0) {
+            const float seconds = FrameSeconds(1.0f / 60.0f);
+            std::this_thread::sleep_until(now + std::chrono::microseconds(static_cast<long>(seconds * 1e6f)));
+        }
     }
     int code = 0;
     if (!options.screenshot.empty()) {
@@ -207,8 +256,15 @@ int main(int argc, char** argv) {
     app.SetExtraBuilder(DevTools::BuildInto);
     if (window) DevTools::AttachWindow(*window);
 #endif
+    // The game learns whether it really has a window (a recording ends a headless run).
+    game::CommandLine started = *options;
+#if TIDEWICK_HAS_SDL
+    started.headless = !window;
+#else
+    started.headless = true;
+#endif
     // The reason is in the log (and on standard error) already, once.
-    if (!app.Start(*options, error)) return 1;
+    if (!app.Start(started, error)) return 1;
     Drawing drawing;
     drawing.Attach(*app.scene());
     int code = 0;

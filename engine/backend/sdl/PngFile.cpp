@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -47,9 +48,9 @@ int Close(SDL_RWops* ops) {
     return 0;
 }
 
-} // namespace
-
-bool PngFile::Save(SDL_Surface* surface, const std::string& path, std::string& error) {
+// Encodes with `encode` into memory, then writes the file with every error checked.
+template <class Encode>
+bool EncodeAndWrite(const std::string& path, std::string& error, const Encode& encode) {
     if (path.empty()) {
         error = "no file name";
         return false;
@@ -67,7 +68,7 @@ bool PngFile::Save(SDL_Surface* surface, const std::string& path, std::string& e
     ops->close = Close;
     ops->hidden.unknown.data1 = &buffer;
     // Closes (frees) the stream whatever the outcome.
-    if (IMG_SavePNG_RW(surface, ops, 1) != 0) {
+    if (encode(ops) != 0) {
         error = std::string("cannot encode the picture: ") + IMG_GetError();
         return false;
     }
@@ -87,6 +88,28 @@ bool PngFile::Save(SDL_Surface* surface, const std::string& path, std::string& e
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool PngFile::Save(SDL_Surface* surface, const std::string& path, std::string& error) {
+    return EncodeAndWrite(path, error, [&](SDL_RWops* ops) { return IMG_SavePNG_RW(surface, ops, 1); });
+}
+
+bool PngFile::SaveJpeg(SDL_Surface* surface, const std::string& path, int quality, std::string& error) {
+    return EncodeAndWrite(path, error,
+                          [&](SDL_RWops* ops) { return IMG_SaveJPG_RW(surface, ops, 1, quality); });
+}
+
+bool PngFile::SaveByExtension(SDL_Surface* surface, const std::string& path, std::string& error) {
+    std::string lower = path;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto endsWith = [&](const char* tail) {
+        const std::size_t n = std::strlen(tail);
+        return lower.size() >= n && lower.compare(lower.size() - n, n, tail) == 0;
+    };
+    if (endsWith(".jpg") || endsWith(".jpeg")) return SaveJpeg(surface, path, 92, error);
+    return Save(surface, path, error);
 }
 
 } // namespace engine

@@ -213,7 +213,7 @@ bool SdlWindow::SaveScreenshot(const std::string& path, std::string& error) {
     bool ok = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                                    surface->pitch) == 0;
     if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
-    if (ok) ok = PngFile::Save(surface, path, error);
+    if (ok) ok = PngFile::SaveByExtension(surface, path, error);
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -46,7 +46,8 @@ public:
     bool PumpEvents();
     /// Shows what was drawn since the last Present.
     void Present();
-    /// Writes the game area as it was last drawn (before Present) to a PNG.
+    /// Writes the game area as it was last drawn (before Present) to a PNG (a JPEG when the
+    /// path ends in .jpg or .jpeg).
     bool SaveScreenshot(const std::string& path, std::string& error);
 
     SdlRenderer& renderer() { return *drawer_; }

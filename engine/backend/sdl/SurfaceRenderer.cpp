@@ -60,4 +60,12 @@ bool SurfaceRenderer::SavePng(const std::string& path, std::string& error) const
     return PngFile::Save(surface_, path, error);
 }
 
+bool SurfaceRenderer::SaveImage(const std::string& path, std::string& error) const {
+    if (!surface_) {
+        error = error_;
+        return false;
+    }
+    return PngFile::SaveByExtension(surface_, path, error);
+}
+
 } // namespace engine

@@ -41,6 +41,8 @@ public:
     Color PixelAt(int x, int y) const;
     /// Writes the surface as a PNG; false with `error` set when it cannot be written.
     bool SavePng(const std::string& path, std::string& error) const;
+    /// Writes the surface as a JPEG when `path` ends in .jpg or .jpeg, otherwise as a PNG.
+    bool SaveImage(const std::string& path, std::string& error) const;
 
     int width() const { return surface_ ? surface_->w : 0; }
     int height() const { return surface_ ? surface_->h : 0; }

@@ -40,6 +40,11 @@ TEST(CommandLineTest, RefusesUnknownAndMalformedOptions) {
         {{"--attribution-delay", "-1"}, "--attribution-delay takes seconds"},
         {{"--attribution-delay", "nan"}, "--attribution-delay takes seconds"},
         {{"--attribution-delay", "soon"}, "--attribution-delay takes seconds"},
+        {{"--record-frames", ""}, "--record-frames needs a folder"},
+        {{"--record-seconds", "0"}, "--record-seconds takes a whole number from 1 to 3600"},
+        {{"--record-rate", "121"}, "--record-rate takes a whole number from 1 to 120"},
+        {{"--record-time-scale", "0"}, "--record-time-scale takes a time scale above 0"},
+        {{"--record-time-scale", "1.5"}, "--record-time-scale takes a time scale above 0"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -72,10 +77,29 @@ TEST(CommandLineTest, AttributionIsOrganicUnlessSaidOtherwise) {
     }
 }
 
+TEST(CommandLineTest, RecordingOptionsHaveTheirDefaults) {
+    std::string error;
+    auto plain = CommandLine::Parse({}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_TRUE(plain->recordFrames.empty());
+    EXPECT_EQ(plain->recordSeconds, 30);
+    EXPECT_EQ(plain->recordRate, 30);
+    EXPECT_FLOAT_EQ(plain->recordTimeScale, 0.08f);
+    auto cl = CommandLine::Parse({"--record-frames", "shots", "--record-seconds", "12", "--record-rate", "24",
+                                  "--record-time-scale", "0.25"},
+                                 error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->recordFrames, "shots");
+    EXPECT_EQ(cl->recordSeconds, 12);
+    EXPECT_EQ(cl->recordRate, 24);
+    EXPECT_FLOAT_EQ(cl->recordTimeScale, 0.25f);
+}
+
 TEST(CommandLineTest, UsageNamesEveryOption) {
     std::string usage = CommandLine::Usage();
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--attribution",
-                               "--attribution-delay", "--help"}) {
+    for (const char* option :
+         {"--headless", "--frames", "--data-dir", "--seed", "--attribution", "--attribution-delay",
+          "--record-frames", "--record-seconds", "--record-rate", "--record-time-scale", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
