@@ -9,9 +9,15 @@
 #include "game/foundation/Debuger.h"
 
 #include "engine/storage/KeyValueStore.h"
+#include "engine/testing/CleanState.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace settletest {
 namespace {
@@ -118,6 +124,47 @@ TEST_F(RewardBoxTest, FirstCashOfABandUsesItsFirstBoundsThenTheUsualOnes) {
     EXPECT_LE(later, row.maxCashCount);
 }
 
+struct BandCase {
+    float cash;
+    int band;
+};
+
+class CashBandTest : public RewardBoxTest, public ::testing::WithParamInterface<BandCase> {};
+
+// A band reaches up to its maxCount inclusive: a balance just above it is in the next band.
+TEST_P(CashBandTest, TheBalanceChoosesTheBandOfTheCyclesAndTheCash) {
+    const BandCase& c = GetParam();
+    game::AnalysisController::MustNonOrganic(true);
+    game::MoneyData::Instance()->SetGoldMoney(c.cash);
+    const auto& bands = BoxData::Instance().DataList();
+    ASSERT_GT(bands.size(), 2u);
+    box().cashCount = 100; // cash is due in every band
+    box().RandomItem();
+    EXPECT_EQ(box().index, c.band);
+    EXPECT_EQ(box().coinCount, 1);
+    // The first cash of the band comes from its own first bounds.
+    const game::BoxDataC& row = bands[static_cast<std::size_t>(c.band)];
+    ASSERT_TRUE(BoxData::Instance().GetIsCashShow());
+    const float drawn = game::MoneyData::Instance()->GetBoxGoldMoney();
+    EXPECT_GE(drawn, row.minFirstCashCount);
+    EXPECT_LE(drawn, row.maxFirstCashCount);
+    EXPECT_EQ(engine::Store::GetInt("BSetBoxData_FirstGet_" + std::to_string(c.band)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, CashBandTest,
+                         ::testing::Values(BandCase{0.0f, 0}, BandCase{9.99f, 0}, BandCase{10.0f, 0},
+                                           BandCase{10.01f, 1}, BandCase{49.99f, 1}, BandCase{50.0f, 1},
+                                           BandCase{50.01f, 2}));
+
+TEST_F(RewardBoxTest, TheBandOnlyMovesForwardDuringARun) {
+    game::MoneyData::Instance()->SetGoldMoney(10.01f);
+    box().RandomItem();
+    EXPECT_EQ(box().index, 1);
+    game::MoneyData::Instance()->SetGoldMoney(9.99f);
+    box().RandomItem();
+    EXPECT_EQ(box().index, 1);
+}
+
 TEST_F(RewardBoxTest, SecondIdleOfAFreshNonOrganicInstallIsTheFirstCashRound) {
     game::GuideData::IsGuidedCatchBottle(false);
     game::AnalysisController::MustNonOrganic(true);
@@ -141,32 +188,77 @@ TEST_F(RewardBoxTest, FirstGetIsFalseOnlyTheFirstTimePerBand) {
     EXPECT_FALSE(BoxData::Instance().isFirstGet(4));
 }
 
-TEST_F(RewardBoxTest, CoinBoxUsesTheRowOfTheLineLevelAndTheFactorsOfTheMap) {
+/// The reward box over a "cashinfo" whose coin factors are single values, each row and map
+/// its own, so the coins of a box follow from the tables alone.
+class CoinBoxTest : public RewardBoxTest {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("tidewick_coinbox_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(root / "Jsons");
+        const std::filesystem::path shipped = std::filesystem::path(TIDEWICK_ASSETS_DIR) / "Jsons";
+        for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+            std::filesystem::copy_file(entry.path(), root / "Jsons" / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        std::ofstream(root / "Jsons" / "cashinfo.json") << CashInfo();
+        engine::CleanState::UseAssetRoots({root.string(), TIDEWICK_GENERATED_ASSETS_DIR});
+        RewardBoxTest::SetUp();
+    }
+    void TearDown() override {
+        RewardBoxTest::TearDown();
+        std::filesystem::remove_all(root);
+    }
+    // Row r, map m: factor r + (m + 1) / 8 (exact in binary), the same at both ends.
+    static std::string CashInfo() {
+        std::string rows;
+        const char* bands[] = {R"("minCount": 0, "maxCount": 10)", R"("minCount": 10, "maxCount": 50)",
+                               R"("minCount": 50, "maxCount": 80)", R"("minCount": 80, "maxCount": 90)",
+                               R"("minCount": 90, "maxCount": 100000)"};
+        for (int r = 0; r < 5; ++r) {
+            rows += std::string(r ? "," : "") + "{" + bands[r] +
+                    R"(, "cashInterval": 3, "coinInterval": 4, "goldHookInterval": 8, "minCashCount": 0.5,
+                        "maxCashCount": 1.5, "minFirstCashCount": 3, "maxFirstCashCount": 5)";
+            for (int m = 0; m < 4; ++m) {
+                const std::string factor = std::to_string(r + (m + 1) / 8.0);
+                const std::string n = std::to_string(m + 1);
+                rows += ", \"minCoinCount" + n + "\": " + factor + ", \"maxCoinCount" + n + "\": " + factor;
+            }
+            rows += "}";
+        }
+        return "{\"data\": [" + rows + "]}";
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(CoinBoxTest, CoinsAreTheRowsMapFactorTimesTheThreeUpgradePricesTruncated) {
     struct Case {
         int level;
         int map;
-        std::size_t row;
+        int64_t coins;
     };
-    const std::vector<Case> cases = {{1, 0, 0}, {16, 1, 0}, {17, 0, 1}, {34, 2, 2}};
+    // Shipped prices: line level 1 70, 16 3100, 17 3600, 34 140000, 51 3700000, 68 73000000;
+    // capacity level 1 75; offline level 1 90. The row is the line level / 17.
+    const std::vector<Case> cases = {
+        {1, 0, 29},          // row 0, map 0: 0.125 x (70 + 75 + 90) = 29.375
+        {16, 1, 816},        // row 0, map 1: 0.25 x 3265 = 816.25
+        {17, 0, 4235},       // row 1, map 0: 1.125 x 3765 = 4235.625
+        {34, 2, 332891},     // row 2, map 2: 2.375 x 140165 = 332891.875
+        {51, 3, 12950577},   // row 3, map 3: 3.5 x 3700165 = 12950577.5
+        {68, 3, 328500742},  // row 4, map 3: 4.5 x 73000165 = 328500742.5
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
         game::MapData::Index(3);
         game::MapData::SetIndex(c.map);
-        game::SkillData& skills = game::SkillData::Instance();
-        skills.SetDeeplevel(c.level);
-        ASSERT_EQ(skills.GetDeeplevel(), c.level);
-        const auto& row = BoxData::Instance().DataList().at(c.row);
-        const float lows[] = {row.minCoinCount1, row.minCoinCount2, row.minCoinCount3, row.minCoinCount4};
-        const float highs[] = {row.maxCoinCount1, row.maxCoinCount2, row.maxCoinCount3, row.maxCoinCount4};
-        const double prices = static_cast<double>(skills.GetDeepData(c.level).price +
-                                                  skills.GetFishData(skills.GetFishlevel()).price +
-                                                  skills.GetOfflineData(skills.GetOfflinelevel()).price);
+        game::SkillData::Instance().SetDeeplevel(c.level);
+        ASSERT_EQ(game::SkillData::Instance().GetDeeplevel(), c.level);
         box().dataQueue = {BoxEnum::coin};
         box().OnBtnClick();
-        EXPECT_GE(game::BoxCoinData::money, static_cast<int64_t>(std::trunc(lows[c.map] * prices)))
-            << c.level;
-        EXPECT_LE(game::BoxCoinData::money, static_cast<int64_t>(std::trunc(highs[c.map] * prices)))
-            << c.level;
+        EXPECT_EQ(game::BoxCoinData::money, c.coins);
         EXPECT_TRUE(IsShown("BoxCoin"));
+        EXPECT_EQ(TextOf("BoxCoin/money"), game::ToPriceString(c.coins));
         Find("BoxCoin")->SetActive(false);
     }
 }

@@ -37,30 +37,26 @@ TEST_F(SettlementTest, TallyCountsEveryRowThenOpensThePayout) {
     Known(2);
     Catch(1, 400);
     Catch(2, 600);
-    const int64_t earnings = haul().SumEarnings();
     EndCast();
     ASSERT_TRUE(harness.StepUntil([&] { return IsShown("SumEff/total"); }, 2));
     EXPECT_FALSE(IsShown("rewardCoin"));
     ASSERT_TRUE(StepUntilShown("rewardCoin"));
     EXPECT_FALSE(IsShown("SumEff/total"));
     EXPECT_EQ(game::SumEff::Instance()->paramList.size(), 2u);
-    EXPECT_EQ(TextOf("rewardCoin/money"), "c      " + game::SpacedThousands(earnings));
+    EXPECT_EQ(TextOf("rewardCoin/money"), "c      1 , 0 0 0");
 }
 
 TEST_F(SettlementTest, RunningTotalShowsTheSumSoFar) {
     Known(1);
     Known(2);
+    // Caught in the other order: the rows go by species.
+    Catch(2, 1600);
     Catch(1, 400);
-    Catch(2, 600);
-    std::vector<game::FishPrice> prices = haul().AllFishPrices();
-    ASSERT_EQ(prices.size(), 2u);
     EndCast();
     ASSERT_TRUE(harness.StepUntil([&] { return IsShown("SumEff/total"); }, 2));
-    EXPECT_EQ(TextOf("SumEff/total"),
-              std::string(game::SumEff::kTotalPrefix) + game::SpacedThousands(prices[0].price));
+    EXPECT_EQ(TextOf("SumEff/total"), "c     + 4 0 0");
     harness.StepSeconds(game::SumEff::Instance()->interval + 0.05f);
-    EXPECT_EQ(TextOf("SumEff/total"), std::string(game::SumEff::kTotalPrefix) +
-                                          game::SpacedThousands(prices[0].price + prices[1].price));
+    EXPECT_EQ(TextOf("SumEff/total"), "c     + 2 , 0 0 0");
 }
 
 TEST_F(SettlementTest, EmptyHaulStillPaysNothingAndReturnsToIdle) {
@@ -96,13 +92,12 @@ TEST_F(SettlementTest, RowsAreReusedOnlyWhenThereAreMoreThanPrices) {
 TEST_F(SettlementTest, FullRoundPaysTheHaulOnceAndComesBackToIdle) {
     Known(3);
     Catch(3, 250);
-    const int64_t earnings = haul().SumEarnings();
     const int64_t before = Coins();
     EndCast();
     ASSERT_TRUE(StepUntilShown("rewardCoin"));
     ASSERT_TRUE(Click("rewardCoin/click"));
     ASSERT_TRUE(StepUntilIdle());
-    EXPECT_EQ(Coins(), before + earnings);
+    EXPECT_EQ(Coins(), before + 250);
     EXPECT_EQ(haul().TotalCount(), 0);
     EXPECT_EQ(chain().index, 0);
     EXPECT_TRUE(harness.LogContains("This Count Sum Pop UI All Over"));
@@ -112,17 +107,18 @@ TEST_F(SettlementTest, FullRoundPaysTheHaulOnceAndComesBackToIdle) {
 TEST_F(SettlementTest, VideoTriplesThePayout) {
     Known(3);
     Catch(3, 250);
-    const int64_t earnings = haul().SumEarnings();
+    Catch(3, 150);
     const int64_t before = Coins();
     EndCast();
     ASSERT_TRUE(StepUntilShown("rewardCoin"));
-    EXPECT_EQ(TextOf("rewardCoin/moneyx3_02"), game::ToPriceString(earnings * 3));
+    EXPECT_EQ(TextOf("rewardCoin/moneyx3_02"), "1.2K");
     ASSERT_TRUE(Click("rewardCoin/doubleClick"));
-    EXPECT_EQ(LastVideoPlacement(), static_cast<int>(game::VideoRewardPos::Clear));
+    // The host tells the round's payout video by its number.
+    EXPECT_EQ(LastVideoPlacement(), 5);
     EXPECT_EQ(Coins(), before);
     VideoCompletes();
     ASSERT_TRUE(StepUntilIdle());
-    EXPECT_EQ(Coins(), before + 3 * earnings);
+    EXPECT_EQ(Coins(), before + 1200);
 }
 
 /// What the host does with the video the payout asked for.
@@ -133,7 +129,7 @@ class VideoAnswerTest : public Settlement, public ::testing::WithParamInterface<
 TEST_P(VideoAnswerTest, PaysAtMostOnceAndNeverLosesThePayout) {
     Known(3);
     Catch(3, 250);
-    const int64_t earnings = haul().SumEarnings();
+    const int64_t earnings = 250;
     const int64_t before = Coins();
     EndCast();
     ASSERT_TRUE(StepUntilShown("rewardCoin"));
@@ -168,7 +164,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, VideoAnswerTest,
 TEST_F(SettlementTest, PlainPayoutThenLateVideoDoesNotPayAgain) {
     Known(3);
     Catch(3, 250);
-    const int64_t earnings = haul().SumEarnings();
     const int64_t before = Coins();
     EndCast();
     ASSERT_TRUE(StepUntilShown("rewardCoin"));
@@ -177,7 +172,7 @@ TEST_F(SettlementTest, PlainPayoutThenLateVideoDoesNotPayAgain) {
     ASSERT_TRUE(StepUntilIdle());
     VideoCompletes();
     harness.StepSeconds(1);
-    EXPECT_EQ(Coins(), before + earnings);
+    EXPECT_EQ(Coins(), before + 250);
     EXPECT_EQ(chain().index, 0);
 }
 
