@@ -68,16 +68,29 @@ TEST_F(DialogsTest, OnlyRewardDialogsChime) {
         const char* root;
         bool chimes;
     };
+    // Every dialog identifier: the six reward dialogs chime once, the others open silently.
     const std::vector<Case> cases = {
-        {PopUIEnum::offline, "Offline", true},  {PopUIEnum::goldHook, "GoldHook", true},
-        {PopUIEnum::crash, "RedeemUI", true},   {PopUIEnum::bottle, "Bottle", false},
-        {PopUIEnum::repower, "RePower", false}, {PopUIEnum::cash2coin, "Cash2Coin", false}};
+        {PopUIEnum::setting, "Setting", false},     {PopUIEnum::rewardCoin, "rewardCoin", true},
+        {PopUIEnum::crash, "RedeemUI", true},       {PopUIEnum::goldHook, "GoldHook", true},
+        {PopUIEnum::BoxCoin, "BoxCoin", true},      {PopUIEnum::bottle, "Bottle", false},
+        {PopUIEnum::rewardCash, "rewardCash", true}, {PopUIEnum::newFish, "NewFish", false},
+        {PopUIEnum::offline, "Offline", true},      {PopUIEnum::archive, "Archive", false},
+        {PopUIEnum::repower, "RePower", false},     {PopUIEnum::cash2coin, "Cash2Coin", false},
+        {PopUIEnum::rateUs, "RateUs", false},       {PopUIEnum::redeemUI2, "RedeemUI2", false}};
+    Catch(7, 10); // the species card has a species to show
+    auto chimes = [this] {
+        int n = 0;
+        for (const auto& command : harness.audio().commands()) {
+            if (command.op == engine::HeadlessAudioDevice::Op::Play && command.clip == "Sounds/Reward") ++n;
+        }
+        return n;
+    };
     for (const Case& c : cases) {
-        harness.ClearLog();
-        const std::size_t before = harness.audio().commands().size();
+        SCOPED_TRACE(c.root);
+        harness.audio().ClearCommands();
         Open(c.id);
-        EXPECT_EQ(harness.audio().commands().size() > before, c.chimes) << c.root;
-        Find(c.root)->SetActive(false);
+        EXPECT_EQ(chimes(), c.chimes ? 1 : 0);
+        if (engine::GameObject* open = Find(c.root)) open->SetActive(false);
     }
 }
 
@@ -128,7 +141,7 @@ TEST_F(DialogsTest, OneVideoPaysTenTimesOnEverySpeciesCard) {
     EXPECT_EQ(TextOf("NewFish/fishName"), fish.At(7).name);
     EXPECT_EQ(TextOf("NewFish/moneyx3_02"), game::ToPriceString(fish.At(7).unlockReward * 10));
     ASSERT_TRUE(Click("NewFish/doubleClick"));
-    EXPECT_EQ(LastVideoPlacement(), static_cast<int>(game::VideoRewardPos::NewFish));
+    EXPECT_EQ(LastVideoPlacement(), 6); // the species card's video
     VideoCompletes();
     EXPECT_EQ(TextOf("NewFish/fishName"), fish.At(8).name);
     ASSERT_TRUE(Click("NewFish/doubleClick"));
@@ -168,7 +181,7 @@ TEST_F(DialogsTest, BoxCoinPaysTheEvenPartAfterAVideoAndHidesTheBox) {
     EXPECT_EQ(Coins(), before);
     Open(PopUIEnum::BoxCoin);
     ASSERT_TRUE(Click("BoxCoin/click"));
-    EXPECT_EQ(LastVideoPlacement(), static_cast<int>(game::VideoRewardPos::RewardCoin));
+    EXPECT_EQ(LastVideoPlacement(), 2); // the coin box's video
     VideoCompletes();
     harness.StepSeconds(1);
     EXPECT_EQ(Coins(), before + 1000);
@@ -230,7 +243,7 @@ TEST_F(DialogsTest, CashPrizeIsPaidOnlyAfterACompletedVideo) {
     EXPECT_EQ(harness.host().CountCalls("showRewardedVideo"), 0);
     harness.StepSeconds(1.6f);
     ASSERT_EQ(harness.host().CountCalls("showRewardedVideo"), 1);
-    EXPECT_EQ(LastVideoPlacement(), static_cast<int>(game::VideoRewardPos::RewardCash));
+    EXPECT_EQ(LastVideoPlacement(), 1); // the cash prize's video
     VideoFails();
     EXPECT_FLOAT_EQ(game::MoneyData::Instance()->GetGoldMoney(), cashBefore);
     EXPECT_TRUE(IsShown("rewardCash"));
@@ -283,6 +296,20 @@ TEST_F(RateUsTest, LowScoreIsDroppedAndTheChainGoesOn) {
     chain().ShowRateUs();
     EXPECT_TRUE(chain().thisIndexJump);
     EXPECT_FALSE(IsShown("RateUs"));
+}
+
+TEST_F(RateUsTest, OnlyAllFiveStarsOpenTheStore) {
+    for (int stars = 1; stars <= 5; ++stars) {
+        SCOPED_TRACE(stars);
+        Open(PopUIEnum::rateUs);
+        const std::string star = "RateUs/star" + std::to_string(stars);
+        ASSERT_TRUE(Click(star));
+        ASSERT_TRUE(Click("RateUs/btnSubmit"));
+        harness.StepSeconds(1);
+        EXPECT_EQ(harness.pages().opened().size(), stars == 5 ? 1u : 0u);
+        EXPECT_EQ(game::PlayerData::IsRated(), stars == 5);
+        EXPECT_EQ(continued, stars);
+    }
 }
 
 TEST_F(RateUsTest, FullScoreOpensTheStoreEvenFromClose) {

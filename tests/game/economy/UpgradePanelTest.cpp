@@ -128,6 +128,7 @@ TEST_F(UpgradePanelTest, MapCapBelowTheSavedLevelShowsMax) {
 }
 
 struct LevelEventCase {
+    int map;
     int fromLevel;
     bool sent;
 };
@@ -138,9 +139,14 @@ TEST_P(LevelEventTest, MilestonesAndTheLastUsableLevelAreReported) {
     const LevelEventCase& c = GetParam();
     engine::Store::SetInt("SkillData_Deep", c.fromLevel);
     engine::Store::SetInt("SkillData_Fish", 3);
-    BootWith(1000000);
+    BootWith(1000000000);
+    MapData::Index(3);
+    MapData::SetIndex(c.map);
+    Panel().Refresh();
+    ASSERT_EQ(SkillData::Instance().GetDeeplevel(), c.fromLevel);
     Panel().onClickDeep();
     const int lv = c.fromLevel + 1;
+    ASSERT_EQ(SkillData::Instance().GetDeeplevel(), lv);
     const auto events = Events("tidewick_RB_game_lv" + std::to_string(lv));
     if (c.sent) {
         ASSERT_EQ(events.size(), 1u);
@@ -149,12 +155,26 @@ TEST_P(LevelEventTest, MilestonesAndTheLastUsableLevelAreReported) {
     } else {
         EXPECT_TRUE(events.empty());
     }
+    // No other level event is sent.
+    int levelEvents = 0;
+    for (const auto& call : h.host().calls()) {
+        if (call.method == "LogEvent" && std::get<std::string>(call.args[0]).rfind("tidewick_RB_game_lv", 0) == 0)
+            ++levelEvents;
+    }
+    EXPECT_EQ(levelEvents, c.sent ? 1 : 0);
 }
 
-// 17 is the cap of the first map, so buying it is reported too.
-INSTANTIATE_TEST_SUITE_P(Upgrades, LevelEventTest,
-                         ::testing::Values(LevelEventCase{9, true}, LevelEventCase{10, false},
-                                           LevelEventCase{15, false}, LevelEventCase{16, true}));
+// Levels 10, 20, 30, 40 and 45 are milestones; the last usable level of the map being played
+// (17, 34, 51, 68) is reported too; the levels around them are not.
+INSTANTIATE_TEST_SUITE_P(
+    Upgrades, LevelEventTest,
+    ::testing::Values(LevelEventCase{0, 9, true}, LevelEventCase{0, 10, false}, LevelEventCase{0, 15, false},
+                      LevelEventCase{0, 16, true}, LevelEventCase{1, 18, false}, LevelEventCase{1, 19, true},
+                      LevelEventCase{1, 20, false}, LevelEventCase{1, 29, true}, LevelEventCase{1, 30, false},
+                      LevelEventCase{1, 33, true}, LevelEventCase{2, 39, true}, LevelEventCase{2, 40, false},
+                      LevelEventCase{2, 43, false}, LevelEventCase{2, 44, true}, LevelEventCase{2, 45, false},
+                      LevelEventCase{2, 50, true}, LevelEventCase{3, 51, false}, LevelEventCase{3, 66, false},
+                      LevelEventCase{3, 67, true}));
 
 TEST_F(UpgradePanelTest, BuyingTheOfflineLevelOfABoatUnlocksIt) {
     // Boat 2 unlocks at offline level 5.
