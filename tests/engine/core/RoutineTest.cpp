@@ -229,11 +229,30 @@ TEST_F(RoutineTest, DelayedCallsOnceRepeatingAndCancelled) {
     EXPECT_FALSE(host->IsInvoking());
 }
 
+/// Counts its calls in a number that outlives it.
+struct Counter : Component {
+    int* calls = nullptr;
+    void Tick() { ++*calls; }
+};
+
 TEST_F(RoutineTest, DelayedCallsEndWithTheirObject) {
-    host->Invoke(&Host::Tick, 0.5f);
-    GameObject::Destroy(owner);
+    int gone = 0;
+    int kept = 0;
+    Counter* doomed = scene.CreateObject("doomed")->AddComponent<Counter>();
+    doomed->calls = &gone;
+    Counter* other = scene.CreateObject("other")->AddComponent<Counter>();
+    other->calls = &kept;
+    doomed->Invoke(&Counter::Tick, 0.5f);
+    doomed->InvokeRepeating(&Counter::Tick, 0.2f, 0.2f);
+    other->Invoke(&Counter::Tick, 0.5f);
+    doomed->StartRoutine([](int& count) -> Routine {
+        co_await Seconds{0.3f};
+        ++count;
+    }(gone));
+    GameObject::Destroy(doomed->gameObject());
     Frames(10);
-    SUCCEED(); // nothing ran on the destroyed component (the sanitizer build checks it)
+    EXPECT_EQ(gone, 0) << "a call ran on a destroyed component";
+    EXPECT_EQ(kept, 1) << "the call of the object that stays still runs";
 }
 
 #ifndef NDEBUG

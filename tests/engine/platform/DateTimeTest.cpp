@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -133,11 +136,56 @@ TEST(ClockTest, LocalNowFollowsTheInstalledClock) {
     manual.Set({1999, 12, 31, 23, 59, 59, 0});
     EXPECT_EQ(engine::Clock::LocalNow().year, 1999);
 
+    // Another clock installed takes over at once.
+    engine::ManualClock other({2030, 1, 2, 3, 4, 5, 6});
+    engine::Clock::Install(&other);
+    EXPECT_EQ(engine::Clock::LocalNow(), (DateTime{2030, 1, 2, 3, 4, 5, 6}));
     engine::Clock::Install(nullptr);
-    const DateTime system = engine::SystemClock().Now();
-    const DateTime now = engine::Clock::LocalNow();
-    EXPECT_LT(now.ToEpochMilliseconds() - system.ToEpochMilliseconds(), 5000);
-    EXPECT_GE(now, system);
+}
+
+/// Runs with the time zone `tz` in force, then puts the old one back.
+class TimeZone {
+public:
+    explicit TimeZone(const char* tz) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        ::setenv("TZ", tz, 1);
+        ::tzset();
+    }
+    ~TimeZone() {
+        if (old_) {
+            ::setenv("TZ", old_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST(ClockTest, WithoutAnInstalledClockLocalNowIsTheWallClockInTheLocalZone) {
+    engine::Clock::Install(nullptr);
+    // Seconds since 1970 as the C library counts them, against the calendar time read back
+    // in two fixed zones: exact in UTC, three and a half hours ahead in the other.
+    struct Case {
+        const char* tz;
+        int64_t aheadMinutes;
+    };
+    for (const Case& c : {Case{"UTC0", 0}, Case{"XYZ-3:30", 210}}) {
+        SCOPED_TRACE(c.tz);
+        TimeZone zone(c.tz);
+        const int64_t before = static_cast<int64_t>(std::time(nullptr));
+        const DateTime now = engine::Clock::LocalNow();
+        const int64_t after = static_cast<int64_t>(std::time(nullptr));
+        const int64_t read = now.ToEpochMilliseconds() / 1000 - c.aheadMinutes * 60;
+        EXPECT_GE(read, before);
+        EXPECT_LE(read, after);
+        EXPECT_GE(now.millisecond, 0);
+        EXPECT_LE(now.millisecond, 999);
+    }
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 #include "game/data/PlayerData.h"
 #include "game/scene/GameScene.h"
 
-#include "engine/resources/Resources.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/GameHarness.h"
+#include "engine/ui/UiTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,9 @@ namespace {
 
 class BootTest : public ::testing::Test {
 protected:
+    /// The offline-earnings dialog is up.
+    bool OfflineShown() { return engine::UiTest::Find(harness.scene(), "Offline") != nullptr; }
+
     engine::GameHarness harness;
 };
 
@@ -27,31 +30,42 @@ TEST_F(BootTest, BootsIntoTheFirstIdleAndCountsIt) {
 }
 
 TEST_F(BootTest, OfflineDialogTimeIsStoredOnFirstLaunchAndRenewedAfterAnHour) {
+    // The first launch only stores the time: no dialog.
     harness.Boot(BuildGameScene);
     harness.Step(2);
-    std::string first = engine::Store::GetString("LastAutoPopDailyTime");
+    const std::string first = engine::Store::GetString("LastAutoPopDailyTime");
     EXPECT_EQ(first, harness.clock().Now().ToString());
+    EXPECT_FALSE(OfflineShown());
 
-    // Back within the hour: the stored time stays.
+    // Back within the hour (59 minutes): no dialog, the stored time stays.
+    harness.clock().AdvanceMinutes(59);
+    harness.Restart();
+    harness.Step(2);
+    EXPECT_FALSE(OfflineShown());
+    EXPECT_EQ(engine::Store::GetString("LastAutoPopDailyTime"), first);
+
+    // A full hour after the first launch: the dialog opens by itself and the time is renewed.
+    harness.clock().AdvanceMinutes(1);
+    harness.Restart();
+    harness.Step(2);
+    EXPECT_TRUE(OfflineShown());
+    EXPECT_EQ(engine::Store::GetString("LastAutoPopDailyTime"), harness.clock().Now().ToString());
+
+    // And the hour counts from that showing.
     harness.clock().AdvanceMinutes(30);
     harness.Restart();
     harness.Step(2);
-    EXPECT_EQ(engine::Store::GetString("LastAutoPopDailyTime"), first);
-
-    // An hour after the first launch: the dialog opens by itself and the time is renewed.
-    harness.clock().AdvanceMinutes(31);
-    harness.Restart();
-    harness.Step(2);
-    EXPECT_EQ(engine::Store::GetString("LastAutoPopDailyTime"), harness.clock().Now().ToString());
+    EXPECT_FALSE(OfflineShown());
 }
 
 TEST_F(BootTest, ClockSetBackDoesNotOpenTheOfflineDialog) {
     harness.Boot(BuildGameScene);
     harness.Step(2);
-    std::string first = engine::Store::GetString("LastAutoPopDailyTime");
+    const std::string first = engine::Store::GetString("LastAutoPopDailyTime");
     harness.clock().AdvanceMinutes(-600);
     harness.Restart();
     harness.Step(2);
+    EXPECT_FALSE(OfflineShown());
     EXPECT_EQ(engine::Store::GetString("LastAutoPopDailyTime"), first);
 }
 
