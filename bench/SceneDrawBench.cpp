@@ -125,6 +125,7 @@ void DrawFrame(benchmark::State& state, const std::string& name, Shown shown, Ou
         double gameSeconds = 0;
         double referenceSeconds = 0;
         uint64_t sdlBytesMax = 0;
+        const long labelsBefore = target.drawer().labels().misses();
         const uint64_t allocsBefore = engine::AllocationCount();
         uint64_t referenceAllocs = 0;
         for (auto _ : state) {
@@ -153,6 +154,8 @@ void DrawFrame(benchmark::State& state, const std::string& name, Shown shown, Ou
         state.counters["screens_drawn"] = pixels / (kWidth * kHeight);
         state.counters["allocs_per_frame"] =
             static_cast<double>(engine::AllocationCount() - allocsBefore - referenceAllocs) / n;
+        state.counters["labels_made_per_frame"] =
+            static_cast<double>(target.drawer().labels().misses() - labelsBefore) / n;
         state.counters["sdl_temp_screens"] = static_cast<double>(sdlBytesMax) / (kWidth * kHeight * 4.0);
         state.SetLabel(output == Output::Software ? "software" : target.window->rendererName());
     }

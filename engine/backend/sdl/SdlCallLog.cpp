@@ -98,6 +98,9 @@ void SdlCallLog::Replay(SDL_Renderer* renderer) const {
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
             break;
+        case Call::Op::TextureBlend:
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            break;
         case Call::Op::Copy:
             SDL_RenderCopyF(renderer, c.texture, c.hasRect ? &c.rect : nullptr, &c.dst);
             break;

@@ -20,11 +20,12 @@ public:
             SetDrawColor, ///< color
             SetDrawBlend, ///< blend
             Clear,
-            FillRect,    ///< dst
-            TextureMods, ///< texture, color (its alpha is the alpha mod)
-            Copy,        ///< texture, rect (source; none: whole), dst
-            CopyEx,      ///< texture, rect, dst, angle, flip
-            Geometry,    ///< texture (may be none), vertices, indices
+            FillRect,     ///< dst
+            TextureMods,  ///< texture, color (its alpha is the alpha mod)
+            TextureBlend, ///< texture, blend
+            Copy,         ///< texture, rect (source; none: whole), dst
+            CopyEx,       ///< texture, rect, dst, angle, flip
+            Geometry,     ///< texture (may be none), vertices, indices
         };
         Op op = Op::Clear;
         bool hasRect = false;

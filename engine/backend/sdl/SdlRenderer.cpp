@@ -7,6 +7,9 @@ namespace engine {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
+// Output pixels below which a copy is drawn whole: splitting a small one saves less than the
+// extra calls cost.
+constexpr float kSplitArea = 256 * 256;
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); }
 
@@ -45,6 +48,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     area_ = {0, 0, w, h};
     vertices_.reserve(4096);
     indices_.reserve(6144);
+    pieces_.reserve(256);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -66,18 +70,52 @@ void SdlRenderer::Submit(const DrawList& list) {
     clipped_ = false;
     SetViewport(nullptr);
     SetClipRect(nullptr);
-    SetDrawColor({0, 0, 0, 255});
-    SDL_RenderClear(renderer_);
-    if (log_) log_->Add({.op = SdlCallLog::Call::Op::Clear});
+    int outputW = 0;
+    int outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    // The bars beside a letter-boxed game area are black; without bars there is nothing to clear.
+    if (area_.x != 0 || area_.y != 0 || area_.w != outputW || area_.h != outputH) {
+        SetDrawColor({0, 0, 0, 255});
+        SDL_RenderClear(renderer_);
+        if (log_) log_->Add({.op = SdlCallLog::Call::Op::Clear});
+    }
     SetViewport(&area_);
-    const SDL_Color clear = ToSdl(list.clearColor);
-    SetDrawBlend(SDL_BLENDMODE_NONE);
-    SetDrawColor({clear.r, clear.g, clear.b, 255});
-    FillRect({0, 0, static_cast<float>(area_.w), static_cast<float>(area_.h)});
-    SetDrawBlend(SDL_BLENDMODE_BLEND);
+    if (!list.empty() && HidesTheArea(list[0])) {
+        // An opaque picture over the whole game area comes first: the clear colour would not show.
+        SetDrawBlend(SDL_BLENDMODE_BLEND);
+    } else {
+        const SDL_Color clear = ToSdl(list.clearColor);
+        SetDrawBlend(SDL_BLENDMODE_NONE);
+        SetDrawColor({clear.r, clear.g, clear.b, 255});
+        FillRect({0, 0, static_cast<float>(area_.w), static_cast<float>(area_.h)});
+        SetDrawBlend(SDL_BLENDMODE_BLEND);
+    }
     for (const DrawCommand& c : list.commands()) Draw(list, c);
     Flush();
     SetClipRect(nullptr);
+}
+
+bool SdlRenderer::Untinted(const DrawCommand& c) {
+    const SDL_Color color = ToSdl(c.color);
+    return color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255 && c.flash <= 0;
+}
+
+bool SdlRenderer::HidesTheArea(const DrawCommand& c) {
+    if (c.kind != DrawKind::TexturedQuad || c.clipped || !Untinted(c)) return false;
+    const auto w = static_cast<float>(area_.w);
+    const auto h = static_cast<float>(area_.h);
+    float x0 = c.corners[0].x, x1 = x0, y0 = c.corners[0].y, y1 = y0;
+    for (const Vector2& p : c.corners) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const bool axisAligned = c.corners[0].y == c.corners[1].y && c.corners[1].x == c.corners[2].x &&
+                             c.corners[2].y == c.corners[3].y && c.corners[3].x == c.corners[0].x;
+    if (!axisAligned || x0 > 0 || y0 > 0 || x1 < w || y1 < h) return false;
+    const PictureCoverage* coverage = textures_.Coverage(c.texture);
+    return coverage && textures_.Get(c.texture) && coverage->Opaque(c.source);
 }
 
 void SdlRenderer::SetViewport(const SDL_Rect* rect) {
@@ -195,7 +233,7 @@ void SdlRenderer::UseTexture(SDL_Texture* texture) {
 }
 
 bool SdlRenderer::CopyRectangle(SDL_Texture* texture, const Rect& source, const std::array<SDL_FPoint, 4>& p,
-                                SDL_Color color) {
+                                SDL_Color color, const PictureCoverage* coverage, bool opaqueUnblended) {
     const SDL_FPoint top = Sub(p[1], p[0]);
     const SDL_FPoint left = Sub(p[3], p[0]);
     const SDL_FPoint far = Sub(p[2], p[0]);
@@ -215,7 +253,7 @@ bool SdlRenderer::CopyRectangle(SDL_Texture* texture, const Rect& source, const 
     UseTexture(texture);
     TextureMods(texture, color);
     if (angle == 0 && !mirrored) {
-        CopyExact(texture, source, dst);
+        CopyCovered(texture, source, dst, coverage, opaqueUnblended);
     } else {
         const SDL_Rect whole = ToSourceRect(source);
         CopyEx(texture, &whole, dst, angle, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -274,6 +312,35 @@ int SplitRun(double from, double to, double at, double length, std::array<Span, 
     return count;
 }
 } // namespace
+
+void SdlRenderer::CopyCovered(SDL_Texture* texture, const Rect& source, const SDL_FRect& dst,
+                              const PictureCoverage* coverage, bool opaqueUnblended) {
+    // The software renderer blends every pixel of a copy, transparent ones too: a large copy
+    // is split into the pieces of its picture that hold anything, and an opaque piece is
+    // copied without blending. Small copies are not worth the extra calls.
+    if (!coverage || dst.w * dst.h < kSplitArea || source.width <= 0 || source.height <= 0) {
+        CopyExact(texture, source, dst);
+        return;
+    }
+    pieces_.clear();
+    coverage->Pieces(source, pieces_);
+    const float sx = dst.w / source.width;
+    const float sy = dst.h / source.height;
+    for (const PictureCoverage::Piece& piece : pieces_) {
+        const Rect& s = piece.source;
+        const SDL_FRect to{dst.x + (s.x - source.x) * sx, dst.y + (s.y - source.y) * sy, s.width * sx,
+                           s.height * sy};
+        const bool unblended = piece.opaque && opaqueUnblended;
+        if (unblended) TextureBlend(texture, SDL_BLENDMODE_NONE);
+        CopyExact(texture, s, to);
+        if (unblended) TextureBlend(texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void SdlRenderer::TextureBlend(SDL_Texture* texture, SDL_BlendMode blend) {
+    SDL_SetTextureBlendMode(texture, blend);
+    if (log_) log_->Add({.op = SdlCallLog::Call::Op::TextureBlend, .blend = blend, .texture = texture});
+}
 
 void SdlRenderer::CopyExact(SDL_Texture* texture, const Rect& source, const SDL_FRect& dst) {
     // SDL copies whole source pixels to whole output pixels; a source cut between pixels is
@@ -335,8 +402,9 @@ void SdlRenderer::DrawTextured(const DrawCommand& c) {
     }
     SDL_Texture* silhouette = flashed ? textures_.Silhouette(c.texture) : nullptr;
     if (CopiesRectangles()) {
-        if (CopyRectangle(texture, c.source, p, base)) {
-            if (silhouette) CopyRectangle(silhouette, c.source, p, ToSdl(FlashPass(c)));
+        const PictureCoverage* coverage = textures_.Coverage(c.texture);
+        if (CopyRectangle(texture, c.source, p, base, coverage, Untinted(c))) {
+            if (silhouette) CopyRectangle(silhouette, c.source, p, ToSdl(FlashPass(c)), coverage, false);
             return;
         }
     }
@@ -344,14 +412,38 @@ void SdlRenderer::DrawTextured(const DrawCommand& c) {
     int tw = 1;
     int th = 1;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const float u0 = c.source.xMin() / static_cast<float>(tw);
-    const float u1 = c.source.xMax() / static_cast<float>(tw);
-    const float v0 = c.source.yMin() / static_cast<float>(th);
-    const float v1 = c.source.yMax() / static_cast<float>(th);
-    const std::array<SDL_FPoint, 4> uv{SDL_FPoint{u0, v0}, SDL_FPoint{u1, v0}, SDL_FPoint{u1, v1},
-                                       SDL_FPoint{u0, v1}};
-    AddQuad(texture, p, uv, base);
-    if (silhouette) AddQuad(silhouette, p, uv, ToSdl(FlashPass(c)));
+    auto triangles = [&](const Rect& from, const std::array<SDL_FPoint, 4>& to) {
+        const float u0 = from.xMin() / static_cast<float>(tw);
+        const float u1 = from.xMax() / static_cast<float>(tw);
+        const float v0 = from.yMin() / static_cast<float>(th);
+        const float v1 = from.yMax() / static_cast<float>(th);
+        const std::array<SDL_FPoint, 4> uv{SDL_FPoint{u0, v0}, SDL_FPoint{u1, v0}, SDL_FPoint{u1, v1},
+                                           SDL_FPoint{u0, v1}};
+        AddQuad(texture, to, uv, base);
+        if (silhouette) AddQuad(silhouette, to, uv, ToSdl(FlashPass(c)));
+    };
+    // A large quad, here too, only where its picture holds anything.
+    const SDL_FPoint across = Sub(p[1], p[0]);
+    const SDL_FPoint down = Sub(p[3], p[0]);
+    const PictureCoverage* coverage = textures_.Coverage(c.texture);
+    if (!coverage || std::fabs(Cross(across, down)) < kSplitArea || c.source.width <= 0 ||
+        c.source.height <= 0) {
+        triangles(c.source, p);
+        return;
+    }
+    pieces_.clear();
+    coverage->Pieces(c.source, pieces_);
+    for (const PictureCoverage::Piece& piece : pieces_) {
+        const Rect& s = piece.source;
+        const float a0 = (s.xMin() - c.source.x) / c.source.width;
+        const float a1 = (s.xMax() - c.source.x) / c.source.width;
+        const float b0 = (s.yMin() - c.source.y) / c.source.height;
+        const float b1 = (s.yMax() - c.source.y) / c.source.height;
+        auto at = [&](float u, float v) {
+            return SDL_FPoint{p[0].x + across.x * u + down.x * v, p[0].y + across.y * u + down.y * v};
+        };
+        triangles(s, {at(a0, b0), at(a1, b0), at(a1, b1), at(a0, b1)});
+    }
 }
 
 void SdlRenderer::DrawSolid(const DrawCommand& c) {

@@ -86,7 +86,15 @@ private:
     // Draws `texture` (nullptr: untinted fill) over the rectangle `corners` with a copy; false
     // when the corners are not a rectangle.
     bool CopyRectangle(SDL_Texture* texture, const Rect& source, const std::array<SDL_FPoint, 4>& corners,
-                       SDL_Color color);
+                       SDL_Color color, const PictureCoverage* coverage, bool opaqueUnblended);
+    // An unturned copy, in the pieces of its picture that hold anything (`coverage`, may be
+    // null); opaque pieces without blending when `opaqueUnblended`.
+    void CopyCovered(SDL_Texture* texture, const Rect& source, const SDL_FRect& dst,
+                     const PictureCoverage* coverage, bool opaqueUnblended);
+    // Drawn in its own colours at full strength, not flashed.
+    static bool Untinted(const DrawCommand& c);
+    // An opaque picture over the whole game area.
+    bool HidesTheArea(const DrawCommand& c);
     // An unturned copy of a source that may be cut between pixels, in whole-pixel pieces.
     void CopyExact(SDL_Texture* texture, const Rect& source, const SDL_FRect& dst);
     void AddQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners,
@@ -102,6 +110,7 @@ private:
     void SetDrawBlend(SDL_BlendMode blend);
     void FillRect(const SDL_FRect& rect);
     void TextureMods(SDL_Texture* texture, SDL_Color color);
+    void TextureBlend(SDL_Texture* texture, SDL_BlendMode blend);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst);
     void CopyEx(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, double angle,
                 SDL_RendererFlip flip);
@@ -123,6 +132,7 @@ private:
     SDL_Texture* lastTexture_ = nullptr;
     bool clipped_ = false;
     Rect clip_;
+    std::vector<PictureCoverage::Piece> pieces_;
 };
 
 } // namespace engine

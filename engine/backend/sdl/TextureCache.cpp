@@ -9,13 +9,23 @@
 namespace engine {
 
 namespace {
-// Converts a decoded image to 32-bit RGBA so both the texture and its silhouette can be
-// made from the same pixels.
-SDL_Surface* ToRgba(SDL_Surface* surface) {
-    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+// The pixel layout of the software renderer's surfaces and a GPU renderer's first choice:
+// copies between equal layouts take SDL's fastest paths.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_Surface* Decode(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface || surface->format->format == kTextureFormat) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
     SDL_FreeSurface(surface);
     return converted;
+}
+
+std::size_t BytesOf(SDL_Texture* texture) {
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
 }
 } // namespace
 
@@ -68,34 +78,22 @@ TextureCache::Entry* TextureCache::Load(TextureId id) {
         return nullptr;
     }
     ++fileLoads_;
-    SDL_Surface* surface = IMG_Load(info->path.c_str());
-    if (surface) surface = ToRgba(surface);
+    SDL_Surface* surface = Decode(info->path);
     if (!surface) {
         Log::Error("Texture " + info->path + " could not be read: " + IMG_GetError());
         e.failed = true;
         return nullptr;
     }
+    // While the pixels are at hand: where the picture has anything in it.
+    if (SDL_LockSurface(surface) == 0) {
+        e.coverage.Build(*surface);
+        SDL_UnlockSurface(surface);
+    }
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (e.texture) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.texture, scaleMode_);
-        textureBytes_ += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-        // The silhouette is made now, while the pixels are at hand: white with the image's alpha.
-        SDL_LockSurface(surface);
-        for (int y = 0; y < surface->h; ++y) {
-            auto* row =
-                static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-            for (int x = 0; x < surface->w; ++x) {
-                row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
-            }
-        }
-        SDL_UnlockSurface(surface);
-        e.silhouette = SDL_CreateTextureFromSurface(renderer_, surface);
-        if (e.silhouette) {
-            SDL_SetTextureBlendMode(e.silhouette, SDL_BLENDMODE_ADD);
-            SDL_SetTextureScaleMode(e.silhouette, scaleMode_);
-            textureBytes_ += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-        }
+        textureBytes_ += BytesOf(e.texture);
     } else {
         Log::Error("Texture " + info->path + " could not be made: " + SDL_GetError());
         e.failed = true;
@@ -109,9 +107,84 @@ SDL_Texture* TextureCache::Get(TextureId id) {
     return e ? e->texture : nullptr;
 }
 
+const PictureCoverage* TextureCache::Coverage(TextureId id) {
+    Entry* e = Load(id);
+    return e ? &e->coverage : nullptr;
+}
+
 SDL_Texture* TextureCache::Silhouette(TextureId id) {
     Entry* e = Load(id);
-    return e ? e->silhouette : nullptr;
+    if (!e) return nullptr;
+    if (!e->silhouetteTried) {
+        e->silhouetteTried = true;
+        e->silhouette = MakeSilhouette(e->texture);
+        if (!e->silhouette) e->silhouette = SilhouetteFromFile(id);
+        if (e->silhouette) {
+            SDL_SetTextureBlendMode(e->silhouette, SDL_BLENDMODE_ADD);
+            SDL_SetTextureScaleMode(e->silhouette, scaleMode_);
+            textureBytes_ += BytesOf(e->silhouette);
+            ++silhouettes_;
+        }
+    }
+    return e->silhouette;
+}
+
+SDL_Texture* TextureCache::MakeSilhouette(SDL_Texture* texture) {
+    if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Texture* silhouette = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!silhouette) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_GetRenderDrawBlendMode(renderer_, &drawBlend);
+    Uint8 mr = 255, mg = 255, mb = 255, ma = 255;
+    SDL_GetTextureColorMod(texture, &mr, &mg, &mb);
+    SDL_GetTextureAlphaMod(texture, &ma);
+    bool made = SDL_SetRenderTarget(renderer_, silhouette) == 0;
+    if (made) {
+        // The picture as it is, alpha included; then white added over it, which saturates
+        // every colour and leaves the alpha alone.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        made = SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        made = made && SDL_RenderFillRect(renderer_, nullptr) == 0;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureColorMod(texture, mr, mg, mb);
+    SDL_SetTextureAlphaMod(texture, ma);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer_, drawBlend);
+    if (!made) {
+        SDL_DestroyTexture(silhouette);
+        return nullptr;
+    }
+    return silhouette;
+}
+
+SDL_Texture* TextureCache::SilhouetteFromFile(TextureId id) {
+    // A renderer that cannot draw into textures: the pixels come from the file once more.
+    const TextureInfo* info = Textures::Get(id);
+    SDL_Surface* surface = info ? Decode(info->path) : nullptr;
+    if (!surface) return nullptr;
+    ++fileLoads_;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        // ARGB8888 in memory: blue, green, red, alpha.
+        for (int x = 0; x < surface->w; ++x) row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+    }
+    SDL_UnlockSurface(surface);
+    SDL_Texture* silhouette = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    return silhouette;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/sdl/PictureCoverage.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Textures.h"
 
@@ -12,7 +13,8 @@ namespace engine {
 
 /// The SDL textures of the atlas images, loaded from their files (SDL2_image) on first use
 /// and kept for the life of the cache, indexed by TextureId. Owned by one SdlRenderer and
-/// bound to its SDL_Renderer.
+/// bound to its SDL_Renderer. Only what is drawn is loaded: a texture when something draws
+/// from it, its flash silhouette when something of it is drawn flashed.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer), scaleMode_(ScaleModeFor(renderer)) {}
@@ -24,11 +26,18 @@ public:
     /// once per texture; later calls return nullptr at once).
     SDL_Texture* Get(TextureId id);
     /// The silhouette of `id` for hit flashes: white wherever the image is, with the image's
-    /// alpha, drawn additively. Made together with the texture; nullptr as for Get.
+    /// alpha, drawn additively. Made from the texture the first time it is asked for (drawn
+    /// into a texture of its own, without reading the file again); nullptr as for Get.
+    /// Draws into a texture of its own for a moment; SDL restores the output, its viewport and
+    /// its clip afterwards.
     SDL_Texture* Silhouette(TextureId id);
+    /// Where the image of `id` has anything in it; nullptr as for Get.
+    const PictureCoverage* Coverage(TextureId id);
 
     /// Image files read so far (a texture is read once however often it is drawn).
     int fileLoads() const { return fileLoads_; }
+    /// Silhouettes made so far.
+    int silhouettes() const { return silhouettes_; }
     /// Bytes of the textures held now (four per pixel), silhouettes included.
     std::size_t textureBytes() const { return textureBytes_; }
     /// Drops every texture (they are read again on next use).
@@ -43,18 +52,23 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         SDL_Texture* silhouette = nullptr;
+        PictureCoverage coverage;
         bool failed = false;
         bool tried = false;
+        bool silhouetteTried = false;
     };
     Entry* Load(TextureId id);
     // Refilters the loaded textures when the quality level changed since the last look.
     void FollowQuality();
+    SDL_Texture* MakeSilhouette(SDL_Texture* texture);
+    SDL_Texture* SilhouetteFromFile(TextureId id);
 
     SDL_Renderer* renderer_;
     SDL_ScaleMode scaleMode_;
     int qualityGeneration_ = QualitySettings::generation();
     std::vector<Entry> entries_;
     int fileLoads_ = 0;
+    int silhouettes_ = 0;
     std::size_t textureBytes_ = 0;
 };
 

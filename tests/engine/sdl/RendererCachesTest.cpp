@@ -1,3 +1,4 @@
+#include "engine/backend/sdl/SdlCallLog.h"
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
@@ -176,6 +177,88 @@ TEST_F(RendererCachesTest, CopyPathTakesRectanglesAndLeavesSkewedQuadsToTriangle
     EXPECT_EQ(surface.drawer().stats().geometryQuads, 1);
     // The skewed quad still covers its middle.
     EXPECT_EQ(surface.PixelAt(48, 52), Color::red());
+}
+
+// 64 x 32: opaque red columns 0..15, transparent 16..47, opaque blue 48..63.
+TextureId FramedTexture() {
+    static TextureId id = [] {
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("tidewick-sdl-framed-" + std::to_string(getpid()) + ".png"))
+                                     .string();
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+        const SDL_Rect left{0, 0, 16, 32};
+        const SDL_Rect right{48, 0, 16, 32};
+        SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        IMG_SavePNG(s, path.c_str());
+        SDL_FreeSurface(s);
+        return Textures::Intern(path, 64, 32);
+    }();
+    return id;
+}
+
+TEST(RendererCopies, ALargeCopySkipsTheEmptyPartsOfItsPicture) {
+    SurfaceRenderer big{512, 512};
+    ASSERT_TRUE(big.ok()) << big.error();
+    SdlCallLog calls;
+    big.drawer().SetCallLog(&calls);
+    DrawList list;
+    list.clearColor = Color::black();
+    list.AddTexturedQuad(FramedTexture(), {0, 0, 64, 32}, Square(0, 0, 512), Color::white());
+    big.Submit(list);
+    // The frame is there; the middle is the clear colour.
+    EXPECT_EQ(big.PixelAt(20, 300), Color::red());
+    EXPECT_EQ(big.PixelAt(490, 300), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(big.PixelAt(256, 300), Color::black());
+    EXPECT_EQ(big.PixelAt(130, 300), Color::black());
+    // Two copies of an eighth of the picture's width each, not one of all of it.
+    EXPECT_EQ(big.drawer().stats().copies, 2);
+    EXPECT_NEAR(calls.PixelsDrawn(512, 512), 512.0 * 512 + 2 * 128.0 * 512, 1.0)
+        << "the fill of the clear colour and the two opaque columns";
+}
+
+TEST(RendererCopies, AnOpaquePictureOverTheWholeScreenReplacesTheClear) {
+    SurfaceRenderer small{64, 64};
+    ASSERT_TRUE(small.ok()) << small.error();
+    SdlCallLog calls;
+    small.drawer().SetCallLog(&calls);
+    DrawList list;
+    list.clearColor = Color::red();
+    list.AddTexturedQuad(SolidTexture("cover", 0, 255, 0), {0, 0, 8, 8}, Square(0, 0, 64), Color::white());
+    small.Submit(list);
+    EXPECT_EQ(small.PixelAt(32, 32), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(calls.DrawCalls(), 1) << "only the picture: no black clear, no clear colour under it";
+
+    // A tinted picture lets what is below show through: the clear colour is drawn.
+    list.Clear();
+    list.clearColor = Color::red();
+    list.AddTexturedQuad(SolidTexture("cover", 0, 255, 0), {0, 0, 8, 8}, Square(0, 0, 64),
+                         Color::white().WithAlpha(0.5f));
+    small.Submit(list);
+    EXPECT_EQ(calls.DrawCalls(), 2);
+    EXPECT_GT(small.PixelAt(32, 32).r, 0.4f);
+}
+
+TEST_F(RendererCachesTest, SilhouettesAreMadeOnlyForWhatIsDrawnFlashed) {
+    const TextureId plain = SolidTexture("plain", 255, 0, 0);
+    const TextureId flashed = SolidTexture("flashed", 0, 0, 255);
+    list.Clear();
+    list.AddTexturedQuad(plain, {0, 0, 8, 8}, Square(0, 0, 16), Color::white());
+    list.AddTexturedQuad(flashed, {0, 0, 8, 8}, Square(20, 0, 16), Color::white());
+    surface.Submit(list);
+    TextureCache& textures = surface.drawer().textures();
+    EXPECT_EQ(textures.silhouettes(), 0);
+    EXPECT_EQ(textures.textureBytes(), 2u * 8 * 8 * 4);
+
+    list.Clear();
+    list.AddTexturedQuad(flashed, {0, 0, 8, 8}, Square(20, 0, 16), Color::white(), Color::white(), 1);
+    surface.Submit(list);
+    EXPECT_EQ(textures.silhouettes(), 1);
+    EXPECT_EQ(textures.fileLoads(), 2) << "the silhouette is drawn from the texture, not read again";
+    EXPECT_EQ(surface.PixelAt(28, 8), Color::white()) << "a full flash shows the silhouette in white";
+    surface.Submit(list);
+    EXPECT_EQ(textures.silhouettes(), 1);
 }
 
 TEST_F(RendererCachesTest, SoftwareRendererPrefersCopies) {
