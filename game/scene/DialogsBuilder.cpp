@@ -11,6 +11,7 @@
 #include "game/ui/dialogs/Bottle.h"
 #include "game/ui/dialogs/BoxCoin.h"
 #include "game/ui/dialogs/Cash2Coin.h"
+#include "game/ui/dialogs/DialogTapGuard.h"
 #include "game/ui/dialogs/GoldHook.h"
 #include "game/ui/dialogs/NewFish.h"
 #include "game/ui/dialogs/Offline.h"
@@ -477,6 +478,20 @@ void BuildDialogs(engine::Scene& scene) {
     engine::RectTransform::Of(layer)->Stretch();
     layer->AddComponent<engine::Image>()->color = kDim;
     layer->SetActive(false);
+    // Under every dialog too: it keeps taps off the screens while a dialog is up without the
+    // layer and for a moment after the last one has gone (DialogTapGuard).
+    GameObject* shield = Node("TapShield", under, {0.5f, 0.5f}, {1080, 1920});
+    engine::RectTransform::Of(shield)->Stretch();
+    shield->AddComponent<engine::Image>()->color = Color::clear();
+    shield->SetActive(false);
+    // Over every dialog for a moment after one appears.
+    GameObject* armShield = Node("ArmShield", under, {0.5f, 0.5f}, {1080, 1920});
+    engine::RectTransform::Of(armShield)->Stretch();
+    armShield->AddComponent<engine::Image>()->color = Color::clear();
+    armShield->SetActive(false);
+    auto* guard = canvas->AddComponent<DialogTapGuard>();
+    guard->shield = shield;
+    guard->armShield = armShield;
 
     std::vector<PopUIListC> list;
     auto add = [&list](PopUIEnum id, PopUIBase* dialog) {

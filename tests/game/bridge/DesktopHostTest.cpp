@@ -2,6 +2,9 @@
 
 #include "game/bridge/DesktopHost.h"
 #include "game/economy/BoxData.h"
+#include "game/economy/MoneyData.h"
+#include "game/ui/dialogs/PopUIManager.h"
+#include "tests/game/SettledTaps.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTest.h"
@@ -112,6 +115,37 @@ TEST_F(DesktopHostTest, SkippingTheVideoReportsAFailure) {
     EXPECT_EQ(paid, 0);
     h.StepSeconds(6);
     EXPECT_EQ(paid, 0);
+}
+
+TEST_F(DesktopHostTest, ASkippedVideoLeavesItsDialogUpOnItsBackdropAndPaysNothing) {
+    Start();
+    struct Case {
+        game::PopUIEnum id;
+        const char* adButton;
+    };
+    const Case cases[] = {{game::PopUIEnum::offline, "Offline/doubleClick"},
+                          {game::PopUIEnum::repower, "RePower/click"},
+                          {game::PopUIEnum::BoxCoin, "BoxCoin/click"},
+                          {game::PopUIEnum::goldHook, "GoldHook/click"},
+                          {game::PopUIEnum::rewardCash, "rewardCash/click"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.adButton);
+        game::PopUIManager::Instance()->ShowUI(c.id);
+        game::PopUIBase* dialog = game::PopUIManager::Instance()->Find(c.id);
+        const int64_t coins = game::MoneyData::Instance()->GetMoney();
+        const float cash = game::MoneyData::Instance()->GetGoldMoney();
+        ASSERT_TRUE(gametest::SettledClick(h, c.adButton));
+        ASSERT_TRUE(h.StepUntil([&] { return Active("hostVideo"); }, 4));
+        h.StepSeconds(1);
+        ASSERT_TRUE(engine::UiTest::Click(h.scene(), "hostVideo/btnSkip"));
+        h.StepSeconds(2);
+        EXPECT_TRUE(dialog->IsOpen());
+        EXPECT_TRUE(Active("PopUI")) << "the dialog lost its backdrop";
+        EXPECT_EQ(game::MoneyData::Instance()->GetMoney(), coins);
+        EXPECT_EQ(game::MoneyData::Instance()->GetGoldMoney(), cash);
+        dialog->HiddenUI();
+        h.StepSeconds(1);
+    }
 }
 
 TEST_F(DesktopHostTest, AGameThatGivesUpWaitingGetsNoOutcome) {

@@ -16,6 +16,7 @@
 #include "game/hook/Hook.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/dialogs/PopUIManager.h"
+#include "tests/game/SettledTaps.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -89,7 +90,7 @@ protected:
     int64_t Coins() { return game::MoneyData::Instance()->GetMoney(); }
     engine::GameObject* Find(const std::string& path) { return engine::UiTest::Find(harness.scene(), path); }
     bool IsShown(const std::string& dialog) { return Find(dialog) != nullptr; }
-    bool Click(const std::string& path) { return engine::UiTest::Click(harness.scene(), path); }
+    bool Click(const std::string& path) { return gametest::SettledClick(harness, path); }
     std::string TextOf(const std::string& path) { return engine::UiTest::TextOf(harness.scene(), path); }
 
     /// A fish of `species` put straight on the hook, worth `price` coins.

@@ -3,6 +3,7 @@
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
 #include "game/economy/MoneyManager.h"
+#include "game/ui/dialogs/DialogTapGuard.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/screens/UIManager.h"
 
@@ -113,6 +114,8 @@ TEST_F(DialogLayer, ALayerLeftWithNoDialogGoesAtTheEndOfTheFrame) {
     pop().Find(PopUIEnum::goldHook)->self->SetActive(false);
     h.Step();
     EXPECT_FALSE(LayerUp());
+    // Taps reach the screen again once the moment kept for a just-closed dialog has passed.
+    h.StepSeconds(DialogTapGuard::kGraceSeconds);
     EXPECT_TRUE(ScreenTakesTaps());
 }
 

@@ -10,6 +10,7 @@
 #include "game/ui/screens/MapParam.h"
 #include "game/ui/screens/Setting.h"
 #include "game/ui/screens/UIManager.h"
+#include "tests/game/SettledTaps.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
@@ -180,7 +181,7 @@ TEST_F(MainScreen, UnlockingAMapOffersItAndKeepsTheCurrentOne) {
     EXPECT_TRUE(Choosable(2));
     EXPECT_FALSE(Choosable(3));
 
-    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "btnMap2"));
+    ASSERT_TRUE(gametest::SettledClick(h, "btnMap2"));
     EXPECT_EQ(MapData::GetIndex(), 2);
     EXPECT_TRUE(Current(2));
     EXPECT_FALSE(Current(1));

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/foundation/OptimizedComponent.h"
+
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace game {
+
+/// Keeps quick taps from landing where the player did not aim them. It lives on the dialogs'
+/// canvas, whose children are the dialogs, and works with two clear full-screen blockers:
+/// - `shield`, under every dialog, is up while any dialog is shown (also one shown without
+///   the dialog layer, such as the map choice) and for `graceSeconds` after the last one has
+///   gone, so a tap meant for a dialog that has just closed never reaches the screen below;
+/// - `armShield`, over every dialog, is up for `armSeconds` after a dialog appears, so the
+///   second tap of a quick double tap (or a tap meant for the dialog before) does not press
+///   a button of the new dialog that has just come under the finger.
+/// Times are real seconds; both blockers start inactive.
+class DialogTapGuard : public OptimizedComponent {
+public:
+    static constexpr float kGraceSeconds = 0.45f;
+    static constexpr float kArmSeconds = 0.25f;
+
+    engine::Ref<engine::GameObject> shield;
+    engine::Ref<engine::GameObject> armShield;
+    float graceSeconds = kGraceSeconds;
+    float armSeconds = kArmSeconds;
+
+    void Start() override;
+    /// After the frame's clicks, delayed calls and animations, so a dialog shown by any of
+    /// them is armed before the next frame's taps.
+    void LateUpdate() override;
+
+    /// A dialog (a child of this object with a dialog component) is shown.
+    bool AnyDialogUp() const;
+
+private:
+    static void Show(engine::GameObject* blocker, bool up);
+
+    float graceLeft_ = 0;
+    float armLeft_ = 0;
+    /// The dialogs shown at the last check, and this check's (room for every child is kept
+    /// from the start, so a frame allocates nothing).
+    std::vector<const engine::GameObject*> wasUp_;
+    std::vector<const engine::GameObject*> nowUp_;
+};
+
+} // namespace game
