@@ -8,6 +8,7 @@
 #include "game/data/SkillData.h"
 #include "game/economy/MoneyManager.h"
 #include "game/hook/Player.h"
+#include "game/ui/dialogs/DialogTapGuard.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/screens/Archive.h"
 #include "game/ui/screens/ArchiveParam.h"
@@ -56,6 +57,8 @@ protected:
         ASSERT_TRUE(engine::UiTest::Click(h.scene(), "Archive/closs"));
         h.StepSeconds(0.6f);
         ASSERT_FALSE(Active("Archive"));
+        // The screen takes taps again once the moment kept for the closed book has passed.
+        h.StepSeconds(DialogTapGuard::kGraceSeconds);
     }
     static ArchiveParam& Entry(int id) { return *book().paramList.at(id).get(); }
     static std::string NameOf(int id) { return Entry(id).fishname->text; }
@@ -233,6 +236,7 @@ TEST_F(ArchiveTest, ALockedBoatCannotBeChosenAnUnlockedOneSailsAtOnceAndAfterARe
     EXPECT_EQ(Skin(), "boat2");
     h.StepSeconds(0.6f);
     EXPECT_FALSE(Active("Archive"));
+    h.StepSeconds(DialogTapGuard::kGraceSeconds);
 
     OpenFrom("btnMount");
     EXPECT_TRUE(Shown(Boat(2)->chosed));
