@@ -7,7 +7,8 @@
 #include "engine/platform/Random.h"
 #include "engine/storage/KeyValueStore.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace game {
@@ -20,10 +21,14 @@ constexpr int64_t kStartMoney = 200;
 constexpr float kLimitLow = 93;
 constexpr float kLimitHigh = 95;
 
+// The shortest text that reads back as `value` (94.2, not 94.1999969).
 std::string FloatText(float value) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
+    return buffer;
 }
 } // namespace
 

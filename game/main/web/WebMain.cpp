@@ -6,6 +6,7 @@
 #include "game/economy/MoneyData.h"
 #include "game/hook/Hook.h"
 #include "game/main/web/WebHost.h"
+#include "game/ui/dialogs/PopUIManager.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/web/WebAudioDevice.h"
@@ -20,14 +21,19 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiTest.h"
 
 #include <emscripten/emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,9 +122,51 @@ bool Start(WebApp& app, std::string& error) {
     return true;
 }
 
+// The path of `object` from the scene's root ("Canvas/Main/btnStart"), as UiTest finds objects.
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
 } // namespace
 
 extern "C" {
+/// What a player could press now, as JSON written to `out` (at most `size` bytes): every
+/// button that is interactable and not covered, and a paused hint's target, each with its path,
+/// its centre in canvas pixels from the top left, and whether it lies in the open dialog.
+/// Returns the length written, or the length needed when `size` is too small.
+EMSCRIPTEN_KEEPALIVE int tw_shell_buttons(char* out, int size) {
+    if (!gApp || !gApp->session.scene()) return 0;
+    engine::Scene& scene = *gApp->session.scene();
+    nlohmann::json list = nlohmann::json::array();
+    const game::PopUIManager* pop = game::PopUIManager::Instance();
+    const engine::GameObject* dialog = pop && pop->self.get() && pop->self->activeInHierarchy() ? pop->self.get() : nullptr;
+    auto add = [&](const engine::GameObject& object, bool mustBeReachable) {
+        const std::string path = PathOf(object);
+        if (mustBeReachable && !engine::UiTest::IsReachable(scene, path)) return;
+        const engine::Vector2 p = engine::UiTest::ScreenCenter(scene, path);
+        list.push_back({{"path", path},
+                        {"x", p.x},
+                        {"y", static_cast<float>(engine::Screen::height) - p.y},
+                        {"dialog", dialog && object.transform().IsChildOf(&dialog->transform())}});
+    };
+    for (const char* hint : {"swipeToCollect/target", "showBottlle/target"}) {
+        // A hint's target takes the tap wherever it lies, whatever the shade over the rest.
+        if (const engine::GameObject* target = engine::UiTest::Find(scene, hint)) add(*target, false);
+    }
+    std::vector<engine::Button*> buttons;
+    scene.FindObjectsOfType(buttons);
+    for (const engine::Button* b : buttons) {
+        if (b->IsInteractable()) add(*b->gameObject(), true);
+    }
+    const std::string text = list.dump();
+    if (static_cast<int>(text.size()) + 1 > size) return static_cast<int>(text.size()) + 1;
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return static_cast<int>(text.size());
+}
+
 /// The centre of the object `name` (a name or a path, as the tests name widgets) in the page's
 /// CSS pixels from the canvas's top left, written to `out`; false when it is not showing.
 EMSCRIPTEN_KEEPALIVE int tw_shell_locate(const char* name, float* out) {

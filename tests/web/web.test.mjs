@@ -1,0 +1,202 @@
+// The web build played in Debian's Chromium, headless, with a phone's screen and touch: it
+// loads without a console error, draws, casts, steers, ends a round that pays, and keeps the
+// coins and the sound switch across a reload. Pictures of the main screen and of a catch go
+// to $TIDEWICK_SCREENS_DIR (docs/screens to refresh the README's) as web-*.png.
+//
+// Run: scripts/test web (it builds the page first), or node --test tests/web/ after
+// scripts/web --build-only.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+import { start } from '../../tools/web/serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.resolve(here, '../../build/web/site');
+const screens = process.env.TIDEWICK_SCREENS_DIR || fs.mkdtempSync(path.join(os.tmpdir(), 'tidewick-web-screens-'));
+// A mid-sized phone in portrait.
+const phone = { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const GameState = { Idle: 0, StartHook: 1, GoFishing: 2, Bottom: 3, Fishing: 4, Creazy: 5, BossFight: 7, Rise: 9, Sum: 10 };
+
+let server;
+let browser;
+let page;
+let profile;
+const problems = [];
+const lines = [];
+
+function chromiumArgs() {
+  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+                '--disable-quic', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
+  // Chromium refuses to start its sandbox as root (CI runs as root); anyone else keeps it.
+  if (typeof process.geteuid === 'function' && process.geteuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+async function until(what, predicate, seconds = 30, ...args) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await page.evaluate(predicate, ...args);
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+const state = () => page.evaluate(() => window.tidewick && window.tidewick.gameState);
+
+async function open() {
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'load' });
+  await until('the first frames', () => window.tidewick && window.tidewick.frame > 10, 60);
+  await until('the main screen', () => window.tidewick.gameState === 0 && window.tidewick.locate('btnStart'), 30);
+}
+
+async function tap(point) {
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+async function tapWidget(name) {
+  const at = await until(`${name} on screen`, (n) => window.tidewick.locate(n), 10, name);
+  await tap(at);
+}
+
+// Presses on through whatever holds the round up: a paused hint, then a dialog's buttons
+// (the first that pays at once rather than after a video).
+async function pressOn() {
+  const buttons = await page.evaluate(() => window.tidewick.buttons());
+  const hint = buttons.find((b) => /target$/.test(b.path));
+  const inDialog = buttons.filter((b) => b.dialog || b.path.startsWith('Dialogs/'));
+  const pick = hint || inDialog.find((b) => !/double|video|Video/.test(b.path)) || inDialog[0];
+  if (pick) await tap(pick);
+  return pick ? pick.path : null;
+}
+
+async function probe() {
+  await page.evaluate(() => { window.tidewick.probe = null; window.tidewick.probeRequested = true; });
+  return until('a sampled frame', () => window.tidewick.probe, 10);
+}
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(site, 'index.html')), `no web build in ${site}: run scripts/web --build-only`);
+  server = await start(site, { port: 0 });
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tidewick-web-profile-'));
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: chromiumArgs(),
+  });
+  page = await browser.newPage();
+  await page.emulate({
+    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36',
+    viewport: phone,
+  });
+  page.on('console', (m) => {
+    lines.push(`${m.type()}: ${m.text()}`);
+    if (m.type() === 'error') problems.push(m.text());
+  });
+  page.on('pageerror', (e) => problems.push(String(e)));
+  page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
+  page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()} for ${r.url()}`); });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+  if (profile) fs.rmSync(profile, { recursive: true, force: true });
+  if (problems.length) console.log(lines.slice(-40).join('\n'));
+});
+
+test('the page loads without a console error and draws its first frame', async () => {
+  await open();
+  const first = await probe();
+  assert.equal(first.width, phone.width * phone.deviceScaleFactor, 'the canvas has the screen\'s own pixels');
+  assert.ok(first.colours > 40, `the frame shows a picture (${first.colours} colours)`);
+  assert.ok(first.litShare > 0.5, `the frame is not dark (${first.litShare})`);
+  await page.screenshot({ path: path.join(screens, 'web-main.png') });
+  assert.deepEqual(problems, []);
+});
+
+test('START casts, a drag steers the hook, and the round ends and pays', async () => {
+  const coins = await page.evaluate(() => window.tidewick.coins);
+  await tapWidget('btnStart');
+  await until('the descent', () => window.tidewick.gameState === 2, 20);
+  // While the hook sinks, a drag to the left steers it left, one to the right brings it back.
+  const startX = await page.evaluate(() => window.tidewick.hook.x);
+  const mid = { x: phone.width / 2, y: phone.height * 0.6 };
+  const client = await page.createCDPSession();
+  const touch = (type, x) => client.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x, y: mid.y }],
+  });
+  await touch('touchStart', mid.x);
+  for (let x = mid.x; x >= mid.x - 120; x -= 10) {
+    await touch('touchMove', x);
+    await new Promise((r) => setTimeout(r, 30));
+  }
+  const leftX = await page.evaluate(() => window.tidewick.hook.x);
+  for (let x = mid.x - 120; x <= mid.x + 60; x += 10) {
+    await touch('touchMove', x);
+    await new Promise((r) => setTimeout(r, 30));
+  }
+  const rightX = await page.evaluate(() => window.tidewick.hook.x);
+  await touch('touchEnd', mid.x);
+  assert.ok(leftX < startX - 20, `the hook went left (${startX} -> ${leftX})`);
+  assert.ok(rightX > leftX + 20, `the hook came back right (${leftX} -> ${rightX})`);
+
+  // Down to the line's end; the first cast of a new player stops there for the swipe hint.
+  await until('the bottom', () => window.tidewick.gameState >= 3, 60);
+  for (let i = 0; i < 100 && (await state()) === GameState.Bottom; ++i) {
+    await pressOn();
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  await until('the climb', () => window.tidewick.gameState >= 4, 20);
+
+  // Up to the surface and the haul.
+  let caught = false;
+  for (let i = 0; i < 600; ++i) {
+    const s = await state();
+    if (!caught && s >= GameState.Sum) {
+      await page.screenshot({ path: path.join(screens, 'web-catch.png') });
+      caught = true;
+    }
+    if (s === GameState.Idle && caught) break;
+    if (s === GameState.BossFight || s >= GameState.Sum) await pressOn();
+    await new Promise((r) => setTimeout(r, 250));
+  }
+  await until('the main screen again', () => window.tidewick.gameState === 0 && window.tidewick.locate('btnStart'), 60);
+  const paid = await until('the payout', (before) => window.tidewick.coins > before && window.tidewick.coins, 20, coins);
+  assert.ok(paid > coins, `coins rose from ${coins} to ${paid}`);
+  assert.deepEqual(problems, []);
+});
+
+test('the coins and the sound switch survive a reload', async () => {
+  const coins = await page.evaluate(() => window.tidewick.coins);
+  const sound = await page.evaluate(() => window.tidewick.sound);
+  await tapWidget('setting');
+  const soundButton = await until('the settings', () => window.tidewick.buttons().find((b) => /\/sound$/.test(b.path) && b.dialog), 10);
+  await tap(soundButton);
+  await until('the switch', (was) => window.tidewick.sound !== was, 10, sound);
+  await page.reload({ waitUntil: 'load' });
+  await until('the first frames', () => window.tidewick && window.tidewick.frame > 10, 60);
+  await until('the main screen', () => window.tidewick.gameState === 0, 30);
+  assert.equal(await page.evaluate(() => window.tidewick.coins), coins);
+  assert.equal(await page.evaluate(() => window.tidewick.sound), !sound);
+  assert.deepEqual(problems, []);
+});
+
+test('a damaged saved value reads as its default and is logged, and the game plays on', async () => {
+  const coins = await page.evaluate(() => window.tidewick.coins);
+  await page.evaluate(() => localStorage.setItem('tidewick:SettingData_sound', 'garbage'));
+  const warned = lines.length;
+  await page.reload({ waitUntil: 'load' });
+  await until('the main screen', () => window.tidewick && window.tidewick.frame > 10 && window.tidewick.gameState === 0, 60);
+  assert.ok(lines.slice(warned).some((l) => l.startsWith('warn') && l.includes('SettingData_sound') && l.includes('damaged')),
+            'the damaged value was logged');
+  assert.equal(await page.evaluate(() => window.tidewick.sound), true, 'the sound switch reads as its default, on');
+  assert.equal(await page.evaluate(() => window.tidewick.coins), coins);
+  assert.deepEqual(problems, []);
+});
