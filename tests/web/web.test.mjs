@@ -75,6 +75,20 @@ async function pressOn() {
   return pick ? pick.path : null;
 }
 
+// Closes whatever dialog is still up (the end of the round's chain) until none is.
+async function settle() {
+  for (let quiet = 0, i = 0; quiet < 4 && i < 100; ++i) {
+    const buttons = await page.evaluate(() => window.tidewick.buttons());
+    if (buttons.some((b) => b.path.startsWith('Dialogs/'))) {
+      quiet = 0;
+      await pressOn();
+    } else {
+      ++quiet;
+    }
+    await new Promise((r) => setTimeout(r, 250));
+  }
+}
+
 async function probe() {
   await page.evaluate(() => { window.tidewick.probe = null; window.tidewick.probeRequested = true; });
   return until('a sampled frame', () => window.tidewick.probe, 10);
@@ -168,6 +182,7 @@ test('START casts, a drag steers the hook, and the round ends and pays', async (
     await new Promise((r) => setTimeout(r, 250));
   }
   await until('the main screen again', () => window.tidewick.gameState === 0 && window.tidewick.locate('btnStart'), 60);
+  await settle();
   const paid = await until('the payout', (before) => window.tidewick.coins > before && window.tidewick.coins, 20, coins);
   assert.ok(paid > coins, `coins rose from ${coins} to ${paid}`);
   assert.deepEqual(problems, []);
@@ -177,7 +192,7 @@ test('the coins and the sound switch survive a reload', async () => {
   const coins = await page.evaluate(() => window.tidewick.coins);
   const sound = await page.evaluate(() => window.tidewick.sound);
   await tapWidget('setting');
-  const soundButton = await until('the settings', () => window.tidewick.buttons().find((b) => /\/sound$/.test(b.path) && b.dialog), 10);
+  const soundButton = await until('the settings', () => window.tidewick.buttons().find((b) => /\/sound$/.test(b.path)), 10);
   await tap(soundButton);
   await until('the switch', (was) => window.tidewick.sound !== was, 10, sound);
   await page.reload({ waitUntil: 'load' });
