@@ -41,6 +41,12 @@ void Store::DeleteKey(std::string_view key) { Current().DeleteKey(key); }
 
 void Store::DeleteAll() { Current().DeleteAll(); }
 
+std::size_t Store::UnsavedCount() { return Current().UnsavedCount(); }
+
+bool Store::Flush() { return Current().Flush(); }
+
+std::string Store::SaveProblem() { return Current().SaveProblem(); }
+
 void Store::Install(KeyValueStore* store) {
     StoreState& state = State();
     state.installed = store;

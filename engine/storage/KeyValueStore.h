@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,8 +9,11 @@
 namespace engine {
 
 /// A persistent map from text keys to 32-bit ints, floats or texts. Every set is durable
-/// when it returns (write-through). A key holds one value; setting it with another type
-/// replaces it. Reading a key with another type than it holds returns the default.
+/// when it returns (write-through), unless the medium refuses it (a full disk, a read-only
+/// file): then the change is kept in memory as unsaved, reads see it, and it is written with
+/// the next save that succeeds; UnsavedCount tells, so that nothing reports it as saved. A key
+/// holds one value; setting it with another type replaces it. Reading a key with another type
+/// than it holds returns the default.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -32,6 +36,13 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     /// Removes every key.
     virtual void DeleteAll() = 0;
+
+    /// Changes kept in memory because the medium refused them; 0 when everything is durable.
+    virtual std::size_t UnsavedCount() const { return 0; }
+    /// Tries again to write every unsaved change; true when none is left.
+    virtual bool Flush() { return true; }
+    /// Why the last save failed ("database or disk is full"); empty while saving works.
+    virtual std::string SaveProblem() const { return {}; }
 };
 
 /// The store the game reads and writes: a static front over the installed store, the
@@ -49,6 +60,9 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    static std::size_t UnsavedCount();
+    static bool Flush();
+    static std::string SaveProblem();
 
     /// Makes `store` the game's store (not owned; must outlive its use). nullptr goes back
     /// to the built-in in-memory store, emptied, as at the start of a run.

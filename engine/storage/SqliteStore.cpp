@@ -1,6 +1,7 @@
 #include "engine/storage/SqliteStore.h"
 
 #include "engine/log/Log.h"
+#include "engine/storage/PendingWrites.h"
 
 #include <sqlite3.h>
 
@@ -11,10 +12,12 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -59,18 +62,21 @@ bool AnyExists(const std::string& base) {
     return false;
 }
 
-// Renames the store file and its journal files to "<path>.corrupt-<stamp>" (+ the same
-// suffixes, so SQLite can still open the kept copy with its journal). Returns the new name.
-std::optional<std::string> MoveAside(const std::string& path, std::string& error) {
-    const std::string stem = path + ".corrupt-" + LocalStamp();
+// Renames the store file (when there is one) and its journal files to "<path>.<tag>-<stamp>"
+// (+ the same suffixes, so SQLite can still open the kept copy with its journal). Returns the
+// new name.
+std::optional<std::string> MoveAside(const std::string& path, std::string_view tag, std::string& error) {
+    const std::string stem = path + "." + std::string(tag) + "-" + LocalStamp();
     std::string target = stem;
     for (int n = 2; AnyExists(target); ++n) target = stem + "-" + std::to_string(n);
 
     std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) {
-        error = ec.message();
-        return std::nullopt;
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        fs::rename(path, target, ec);
+        if (ec) {
+            error = ec.message();
+            return std::nullopt;
+        }
     }
     for (const char* suffix : kSiblings) {
         const std::string sibling = path + suffix;
@@ -101,29 +107,66 @@ template <class Row> int EachRow(sqlite3* db, const char* sql, Row&& row) {
     return rc;
 }
 
-// True for a missing or empty file (a new store) and for a file that starts like a database.
-bool HasDatabaseHeader(const std::string& path) {
+// What the first bytes of the store file say, before SQLite touches it.
+enum class Header { Fresh, Empty, Database, NotADatabase, Unreadable };
+
+Header ReadHeader(const std::string& path, std::string& why) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return true;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size == 0) return true;
+    if (!fs::is_regular_file(path, ec)) return Header::Fresh;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return Header::Unreadable;
+    }
     static constexpr char kMagic[] = "SQLite format 3";
     char head[sizeof kMagic] = {};
-    std::ifstream in(path, std::ios::binary);
-    in.read(head, sizeof head);
-    return in.gcount() == static_cast<std::streamsize>(sizeof head) &&
-           std::memcmp(head, kMagic, sizeof head) == 0;
+    const ssize_t got = ::read(fd, head, sizeof head);
+    const int readError = errno;
+    ::close(fd);
+    if (got < 0) {
+        why = std::strerror(readError);
+        return Header::Unreadable;
+    }
+    if (got == 0) return Header::Empty;
+    return got == static_cast<ssize_t>(sizeof head) && std::memcmp(head, kMagic, sizeof head) == 0
+               ? Header::Database
+               : Header::NotADatabase;
+}
+
+bool NonEmptyFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0 && !ec;
+}
+
+// The lock or busy codes: another program holds the file.
+bool IsBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 } // namespace
 
+// A value as the store holds it, read from the file or from the unsaved changes.
+struct Stored {
+    Kind kind = Kind::Int;
+    int32_t ival = 0;
+    double fval = 0;
+    std::string sval;
+};
+
 struct SqliteStore::Impl {
+    /// Least real time between two tries to save unsaved changes from a set.
+    static constexpr std::chrono::seconds kRetryEvery{1};
+
     sqlite3* db = nullptr;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* set = nullptr;
     sqlite3_stmt* erase = nullptr;
     sqlite3_stmt* eraseAll = nullptr;
     std::string path;
+    PendingWrites pending;
+    std::string problem;
+    std::chrono::steady_clock::time_point lastTry{};
 
     ~Impl() {
         for (sqlite3_stmt* s : {get, set, erase, eraseAll}) sqlite3_finalize(s);
@@ -133,8 +176,13 @@ struct SqliteStore::Impl {
     OpenResult Open(std::string& problem);
     OpenResult Fail(int code, std::string& problem, std::string_view what) {
         problem = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+        if (IsBusy(code)) {
+            problem += " (it is in use by another program, such as a second copy of the game; close it and "
+                       "start again)";
+        }
         return IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
     }
+    bool KeepOrphanJournal(Header header);
     OpenResult CheckIntegrity(std::string& problem);
     OpenResult CheckSchema(std::string& problem, bool& empty);
     bool Prepare(const char* sql, sqlite3_stmt** out) {
@@ -150,57 +198,151 @@ struct SqliteStore::Impl {
     void Report(const std::string& what) const {
         Log::Error("Store: cannot " + what + " in " + path + ": " + sqlite3_errmsg(db));
     }
-    // Runs the lookup of `key`; `read` sees the row while it is current. False when absent.
-    template <class Read> bool Lookup(std::string_view key, Read&& read) const {
+    // The value under `key`: an unsaved change first, then the file. False when absent.
+    bool Lookup(std::string_view key, Stored& out) const {
+        if (const PendingWrites::Change* change = pending.Find(key)) {
+            if (change->erased) return false;
+            out.kind = static_cast<Kind>(change->kind);
+            out.ival = change->ival;
+            out.fval = change->fval;
+            out.sval = change->sval;
+            return true;
+        }
+        if (pending.erasedAll()) return false;
         BindKey(get, key);
         const int rc = sqlite3_step(get);
         const bool found = rc == SQLITE_ROW;
         if (found) {
-            read(static_cast<Kind>(sqlite3_column_int(get, 0)));
+            out.kind = static_cast<Kind>(sqlite3_column_int(get, 0));
+            out.ival = static_cast<int32_t>(sqlite3_column_int64(get, 1));
+            out.fval = sqlite3_column_double(get, 2);
+            if (out.kind == Kind::Text) out.sval = ColumnText(get, 3);
         } else if (rc != SQLITE_DONE) {
             Report("read", key);
         }
         sqlite3_reset(get);
         return found;
     }
-    void Store(std::string_view key, Kind kind, int32_t ival, double fval, std::string_view sval) {
-        BindKey(set, key);
-        sqlite3_bind_int(set, 2, static_cast<int>(kind));
-        if (kind == Kind::Int) {
-            sqlite3_bind_int(set, 3, ival);
-        } else {
-            sqlite3_bind_null(set, 3);
+
+    // One statement of a change; false when the file refused it.
+    bool Step(std::string_view key, const PendingWrites::Change& change) {
+        sqlite3_stmt* statement = change.erased ? erase : set;
+        BindKey(statement, key);
+        if (!change.erased) {
+            const auto kind = static_cast<Kind>(change.kind);
+            sqlite3_bind_int(set, 2, change.kind);
+            if (kind == Kind::Int) {
+                sqlite3_bind_int(set, 3, change.ival);
+            } else {
+                sqlite3_bind_null(set, 3);
+            }
+            if (kind == Kind::Float) {
+                sqlite3_bind_double(set, 4, change.fval);
+            } else {
+                sqlite3_bind_null(set, 4);
+            }
+            if (kind == Kind::Text) {
+                sqlite3_bind_text(set, 5, TextData(change.sval), static_cast<int>(change.sval.size()),
+                                  SQLITE_STATIC);
+            } else {
+                sqlite3_bind_null(set, 5);
+            }
         }
-        if (kind == Kind::Float) {
-            sqlite3_bind_double(set, 4, fval);
-        } else {
-            sqlite3_bind_null(set, 4);
+        const bool done = sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_reset(statement);
+        return done;
+    }
+    bool StepEraseAll() {
+        const bool done = sqlite3_step(eraseAll) == SQLITE_DONE;
+        sqlite3_reset(eraseAll);
+        return done;
+    }
+
+    // A change the file refused is kept as unsaved; the first refusal of a spell says so.
+    void Refused(std::string_view what) {
+        const bool first = problem.empty();
+        problem = sqlite3_errmsg(db);
+        lastTry = std::chrono::steady_clock::now();
+        if (first) {
+            Log::Error("Store: cannot save " + std::string(what) + " in " + path + ": " + problem +
+                       "; the change is kept and saved as soon as the file takes it again");
         }
-        if (kind == Kind::Text) {
-            sqlite3_bind_text(set, 5, TextData(sval), static_cast<int>(sval.size()), SQLITE_STATIC);
-        } else {
-            sqlite3_bind_null(set, 5);
+    }
+    void Write(std::string_view key, PendingWrites::Change change) {
+        if (!pending.empty()) {
+            // Later changes wait behind the earlier ones, so the file never gets them out of order.
+            pending.Set(key, std::move(change));
+            if (std::chrono::steady_clock::now() - lastTry >= kRetryEvery) Flush();
+            return;
         }
-        if (sqlite3_step(set) != SQLITE_DONE) Report("save", key);
-        sqlite3_reset(set);
+        if (Step(key, change)) return;
+        pending.Set(key, std::move(change));
+        Refused("\"" + std::string(key) + "\"");
+    }
+    void WriteEraseAll() {
+        if (!pending.empty()) {
+            pending.EraseAll();
+            if (std::chrono::steady_clock::now() - lastTry >= kRetryEvery) Flush();
+            return;
+        }
+        if (StepEraseAll()) return;
+        pending.EraseAll();
+        Refused("the removal of every key");
+    }
+    // Writes every unsaved change in one transaction; true when none is left.
+    bool Flush() {
+        if (pending.empty()) return true;
+        lastTry = std::chrono::steady_clock::now();
+        bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (ok && pending.erasedAll()) ok = StepEraseAll();
+        for (const auto& [key, change] : pending.changes()) {
+            if (!ok) break;
+            ok = Step(key, change);
+        }
+        if (ok) ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok) {
+            problem = sqlite3_errmsg(db);
+            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+        Log::Info("Store: saving works again in " + path + "; " + std::to_string(pending.size()) +
+                  " waiting changes are saved");
+        pending.Clear();
+        problem.clear();
+        return true;
     }
 };
 
 OpenResult SqliteStore::Impl::Open(std::string& problem) {
     // SQLite would tidy up (and so lose) the journal files of a file it cannot read; a file
     // without the database header is recognised here before SQLite touches anything.
-    if (!HasDatabaseHeader(path)) {
+    std::string why;
+    const Header header = ReadHeader(path, why);
+    if (header == Header::Unreadable) {
+        // Not damage: the progress may be whole, the game only may not read it.
+        problem = "it cannot be read (" + why +
+                  "); it was left as it is, so no progress is lost: give the "
+                  "game read and write access to it, or close the program that holds it";
+        return OpenResult::Failed;
+    }
+    if (header == Header::NotADatabase) {
         problem = "it is not a database";
         return OpenResult::Damaged;
     }
+    if ((header == Header::Fresh || header == Header::Empty) && !KeepOrphanJournal(header)) {
+        problem = "a journal of an earlier store lies beside it and could not be moved aside";
+        return OpenResult::Failed;
+    }
+    if (header == Header::Empty)
+        Log::Warning("Store: " + path + " is empty (0 bytes); a new store starts in it");
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         std::error_code ec;
-        // An existing file that cannot even be opened (a folder, unreadable) is of no use as
-        // it stands; a missing one that cannot be created is a problem of the place.
-        const bool exists = fs::exists(path, ec);
+        // A folder in the file's place is of no use as it stands; a file that cannot be opened
+        // or a missing one that cannot be created is a problem of the place, not damage.
+        const bool folder = fs::is_directory(path, ec);
         Fail(rc, problem, "cannot open");
-        return exists ? OpenResult::Damaged : OpenResult::Failed;
+        return folder ? OpenResult::Damaged : OpenResult::Failed;
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
@@ -235,6 +377,24 @@ OpenResult SqliteStore::Impl::Open(std::string& problem) {
         Log::Error("Store: " + path + " is read-only; changes will not be saved");
     }
     return OpenResult::Ok;
+}
+
+// A journal without its store (the file missing or empty) would be deleted by SQLite in
+// silence, and the progress it holds with it: it is moved aside, kept, and the log says so.
+bool SqliteStore::Impl::KeepOrphanJournal(Header header) {
+    if (!NonEmptyFile(path + "-wal") && !NonEmptyFile(path + "-journal")) return true;
+    std::string error;
+    const std::optional<std::string> aside = MoveAside(path, "orphan", error);
+    if (!aside) {
+        Log::Error("Store: " + path + (header == Header::Empty ? " is empty" : " is missing") +
+                   " but journal files of an earlier store lie beside it; they could not be moved aside (" +
+                   error + ") and were left as they are");
+        return false;
+    }
+    Log::Error("Store: " + path + (header == Header::Empty ? " is empty (0 bytes)" : " is missing") +
+               " but journal files of an earlier store lay beside it; moved them to " + *aside +
+               " (with their suffixes) and started an empty store");
+    return true;
 }
 
 OpenResult SqliteStore::Impl::CheckIntegrity(std::string& problem) {
@@ -294,7 +454,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
     }
 
     std::string moveError;
-    const std::optional<std::string> aside = MoveAside(path, moveError);
+    const std::optional<std::string> aside = MoveAside(path, "corrupt", moveError);
     if (!aside) {
         Log::Error("Store: " + path + " is unusable (" + problem + ") and could not be moved aside (" +
                    moveError + "); it was left as it is and no store was opened");
@@ -316,58 +476,54 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
 SqliteStore::SqliteStore(std::string path, std::unique_ptr<Impl> impl)
     : path_(std::move(path)), impl_(std::move(impl)) {}
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() {
+    if (!impl_ || impl_->Flush()) return;
+    Log::Error("Store: " + std::to_string(impl_->pending.size()) + " changes could not be saved in " + path_ +
+               " before it closed (" + impl_->problem + ")");
+}
 
 bool SqliteStore::HasKey(std::string_view key) const {
-    return impl_->Lookup(key, [](Kind) {});
+    Stored value;
+    return impl_->Lookup(key, value);
 }
 
 int32_t SqliteStore::GetInt(std::string_view key, int32_t defaultValue) const {
-    int32_t result = defaultValue;
-    impl_->Lookup(key, [&](Kind kind) {
-        if (kind == Kind::Int) result = static_cast<int32_t>(sqlite3_column_int64(impl_->get, 1));
-    });
-    return result;
+    Stored value;
+    return impl_->Lookup(key, value) && value.kind == Kind::Int ? value.ival : defaultValue;
 }
 
 float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
-    float result = defaultValue;
-    impl_->Lookup(key, [&](Kind kind) {
-        if (kind == Kind::Float) result = static_cast<float>(sqlite3_column_double(impl_->get, 2));
-    });
-    return result;
+    Stored value;
+    return impl_->Lookup(key, value) && value.kind == Kind::Float ? static_cast<float>(value.fval)
+                                                                  : defaultValue;
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    std::string result(defaultValue);
-    impl_->Lookup(key, [&](Kind kind) {
-        if (kind != Kind::Text) return;
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(impl_->get, 3));
-        const int size = sqlite3_column_bytes(impl_->get, 3);
-        result.assign(text ? text : "", static_cast<size_t>(size));
-    });
-    return result;
+    Stored value;
+    if (impl_->Lookup(key, value) && value.kind == Kind::Text) return std::move(value.sval);
+    return std::string(defaultValue);
 }
 
-void SqliteStore::SetInt(std::string_view key, int32_t value) { impl_->Store(key, Kind::Int, value, 0, {}); }
+void SqliteStore::SetInt(std::string_view key, int32_t value) {
+    impl_->Write(key, {static_cast<int>(Kind::Int), value, 0, {}, false});
+}
 
 void SqliteStore::SetFloat(std::string_view key, float value) {
-    impl_->Store(key, Kind::Float, 0, value, {});
+    impl_->Write(key, {static_cast<int>(Kind::Float), 0, value, {}, false});
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
-    impl_->Store(key, Kind::Text, 0, 0, value);
+    impl_->Write(key, {static_cast<int>(Kind::Text), 0, 0, std::string(value), false});
 }
 
-void SqliteStore::DeleteKey(std::string_view key) {
-    impl_->BindKey(impl_->erase, key);
-    if (sqlite3_step(impl_->erase) != SQLITE_DONE) impl_->Report("delete", key);
-    sqlite3_reset(impl_->erase);
-}
+void SqliteStore::DeleteKey(std::string_view key) { impl_->Write(key, {0, 0, 0, {}, true}); }
 
-void SqliteStore::DeleteAll() {
-    if (sqlite3_step(impl_->eraseAll) != SQLITE_DONE) impl_->Report("delete every key");
-    sqlite3_reset(impl_->eraseAll);
-}
+void SqliteStore::DeleteAll() { impl_->WriteEraseAll(); }
+
+std::size_t SqliteStore::UnsavedCount() const { return impl_->pending.size(); }
+
+bool SqliteStore::Flush() { return impl_->Flush(); }
+
+std::string SqliteStore::SaveProblem() const { return impl_->problem; }
 
 } // namespace engine

@@ -14,7 +14,12 @@ namespace engine {
 /// A file that is not a store (not a database, failing the integrity check on open, tables of
 /// another layout, unopenable) is moved aside to "<path>.corrupt-<yyyyMMdd-HHmmss>" together
 /// with its "-wal"/"-shm" files (never deleted), a fresh store is started, and the log says
-/// so in one line. A busy or unwritable place is not taken for damage: Open fails instead.
+/// so in one line. A busy, locked or unreadable file, or an unwritable place, is not taken
+/// for damage: Open fails instead, leaves the file as it is and says why. A missing or empty
+/// file beside a leftover journal has the journal moved aside to "<path>.orphan-<stamp>-wal"
+/// (logged), since SQLite would delete it. A set the file refuses (disk full) is kept in
+/// memory as unsaved and written, with every later change, by the next successful save: sets
+/// try again at most once a second, Flush tries at once, closing tries a last time.
 /// Reading a key with another type than it holds returns the default. Keys are bound as
 /// parameters, so any text is a key. Frame-loop thread only.
 class SqliteStore final : public KeyValueStore {
@@ -33,6 +38,9 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    std::size_t UnsavedCount() const override;
+    bool Flush() override;
+    std::string SaveProblem() const override;
 
     /// The file the store lives in.
     const std::string& path() const { return path_; }

@@ -114,9 +114,16 @@ void GameApp::Stop(bool announce) {
         host_.reset();
     }
     if (store_) {
+        // "Saved" only when it is: a change the disk refused is said to be lost.
+        const bool saved = store_->Flush();
+        const std::size_t unsaved = store_->UnsavedCount();
         engine::Store::Install(nullptr);
         store_.reset();
-        if (announce) engine::Log::Info("Tidewick stopped; progress saved");
+        if (announce && saved) engine::Log::Info("Tidewick stopped; progress saved");
+        if (announce && !saved) {
+            engine::Log::Error("Tidewick stopped; the last " + std::to_string(unsaved) +
+                               " changes of progress could not be saved");
+        }
     }
     engine::Log::CloseFile();
 }

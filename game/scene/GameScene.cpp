@@ -22,8 +22,9 @@
 #include "game/scene/GuideBuilder.h"
 #include "game/scene/HookBuilder.h"
 #include "game/scene/MainScreenBuilder.h"
-#include "game/scene/UiParts.h"
+#include "game/scene/SaveNoticeBuilder.h"
 #include "game/scene/ScreensBuilder.h"
+#include "game/scene/UiParts.h"
 #include "game/ui/screens/UIManager.h"
 
 #include "engine/core/Scene.h"
@@ -40,7 +41,8 @@ void RegisterStaticResets() {
     engine::StaticResets::Add("MapData", [] { MapData::Reset(); });
     engine::StaticResets::Add("GameEndTime", [] { GameEndTime::Reset(); });
     engine::StaticResets::Add("Skill2Cash2Coin", [] { Skill2Cash2Coin::IsOnec(false); });
-    engine::StaticResets::Add("AnalysisController.OnAFStatusChanged", [] { AnalysisController::OnAFStatusChanged.clear(); });
+    engine::StaticResets::Add("AnalysisController.OnAFStatusChanged",
+                              [] { AnalysisController::OnAFStatusChanged.clear(); });
     engine::StaticResets::Add("AnalysisController.OffAFStatusChanged",
                               [] { AnalysisController::OffAFStatusChanged.clear(); });
     engine::StaticResets::Add("ResourceManager", [] { ResourceManager::Reset(); });
@@ -66,6 +68,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildBridge(scene);
     BuildScreens(scene);
     BuildArchive(scene);
+    BuildSaveNotice(scene);
 
     scene.CreateObject("Loading")->AddComponent<LoadingSys>();
     // Last, so every listener has registered before the first Idle.
