@@ -24,18 +24,50 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) 
 
 } // namespace
 
-HttpFetcher& PlatformHttpFetcher() {
-    static CurlHttpFetcher curlFetcher;
-    return curlFetcher;
+// Curl asks this often during a transfer (also while it connects); non-zero aborts it.
+int Progress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(cancel)->load() ? 1 : 0;
 }
+
+// Until the app installs its own fetcher, a download is refused: no thread, nothing to stop
+// when the program ends.
+class NoFetcher final : public HttpFetcher {
+public:
+    void Get(const std::string&, const HttpLimits&, Done done) override {
+        HttpResult refused;
+        refused.error = "no downloads in this run";
+        finished_.emplace_back(std::move(done), std::move(refused));
+    }
+    void DeliverFinished() override {
+        while (!finished_.empty()) {
+            auto next = std::move(finished_.front());
+            finished_.pop_front();
+            if (next.first) next.first(std::move(next.second));
+        }
+    }
+
+private:
+    std::deque<std::pair<Done, HttpResult>> finished_;
+};
+
+HttpFetcher& PlatformHttpFetcher() {
+    static NoFetcher none;
+    return none;
+}
+
+CurlHttpFetcher::CurlHttpFetcher() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
 CurlHttpFetcher::~CurlHttpFetcher() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        jobs_.clear();
     }
+    cancel_.store(true);
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
+    // After the worker: no transfer can still use what libcurl sets up.
+    curl_global_cleanup();
 }
 
 void CurlHttpFetcher::Get(const std::string& url, const HttpLimits& limits, Done done) {
@@ -67,7 +99,6 @@ void CurlHttpFetcher::DeliverFinished() {
 }
 
 void CurlHttpFetcher::Work() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     for (;;) {
         Job job;
         {
@@ -79,9 +110,9 @@ void CurlHttpFetcher::Work() {
         }
         HttpResult result = Fetch(job.url, job.limits);
         std::lock_guard lock(mutex_);
+        if (stopping_) break;
         finished_.emplace_back(std::move(job.done), std::move(result));
     }
-    curl_global_cleanup();
 }
 
 HttpResult CurlHttpFetcher::Fetch(const std::string& url, const HttpLimits& limits) {
@@ -106,6 +137,9 @@ HttpResult CurlHttpFetcher::Fetch(const std::string& url, const HttpLimits& limi
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancel_);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     curl_easy_cleanup(curl);

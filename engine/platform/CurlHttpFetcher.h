@@ -2,6 +2,7 @@
 
 #include "engine/platform/HttpFetcher.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -10,10 +11,13 @@
 
 namespace engine {
 
-/// HttpFetcher on libcurl: one worker thread runs the requests one after another.
+/// HttpFetcher on libcurl: one worker thread runs the requests one after another. The app
+/// owns it (made and destroyed on the main thread, which also sets libcurl up and tears it
+/// down) and installs it; destroying it cancels the transfer in progress (through curl's
+/// progress callback), drops the requests still waiting and joins the worker at once.
 class CurlHttpFetcher final : public HttpFetcher {
 public:
-    CurlHttpFetcher() = default;
+    CurlHttpFetcher();
     ~CurlHttpFetcher() override;
     CurlHttpFetcher(const CurlHttpFetcher&) = delete;
     CurlHttpFetcher& operator=(const CurlHttpFetcher&) = delete;
@@ -28,13 +32,15 @@ private:
         Done done;
     };
     void Work();
-    static HttpResult Fetch(const std::string& url, const HttpLimits& limits);
+    HttpResult Fetch(const std::string& url, const HttpLimits& limits);
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     std::deque<std::pair<Done, HttpResult>> finished_;
     bool stopping_ = false;
+    /// Read by curl's progress callback on the worker, so a transfer stops at once.
+    std::atomic<bool> cancel_{false};
     std::thread worker_;
 };
 

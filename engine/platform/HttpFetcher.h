@@ -50,8 +50,9 @@ public:
     static bool IsWebAddress(std::string_view url);
 };
 
-/// The platform's own fetcher, made on first use and kept for the run: libcurl on a computer,
-/// the browser's fetch in the web build. Each platform's fetcher source defines it.
+/// The platform's own fetcher when none is installed: the browser's fetch in the web build; on
+/// a computer one that refuses every download (the app owns a CurlHttpFetcher and installs
+/// it, so no thread outlives the app). Each platform's fetcher source defines it.
 HttpFetcher& PlatformHttpFetcher();
 
 } // namespace engine

@@ -23,8 +23,19 @@ TextureId Textures::Intern(std::string_view path, int width, int height) {
             return static_cast<TextureId>(i + 1);
         }
     }
-    table.push_back({std::string(path), width, height});
+    table.push_back({std::string(path), width, height, nullptr, 0});
     return static_cast<TextureId>(table.size());
+}
+
+TextureId Textures::InternPixels(std::string_view name, int width, int height,
+                                 std::shared_ptr<const std::vector<uint8_t>> rgba) {
+    const TextureId id = Intern(name, width, height);
+    TextureInfo& info = Table()[id - 1];
+    info.width = width;
+    info.height = height;
+    info.pixels = std::move(rgba);
+    ++info.generation;
+    return id;
 }
 
 const TextureInfo* Textures::Get(TextureId id) {

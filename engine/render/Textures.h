@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -10,11 +12,16 @@ namespace engine {
 using TextureId = uint32_t;
 inline constexpr TextureId kNoTexture = 0;
 
-/// What a backend needs to load a texture: the image file and its size in pixels.
+/// What a backend needs to load a texture: the image file and its size in pixels, or, for a
+/// picture that is no file (a download), its pixels in memory.
 struct TextureInfo {
     std::string path;
     int width = 0;
     int height = 0;
+    /// RGBA pixels, 8 bits a channel, rows top to bottom; null for a texture read from `path`.
+    std::shared_ptr<const std::vector<uint8_t>> pixels;
+    /// Rises each time the pixels are replaced, so a backend loads them again.
+    uint32_t generation = 0;
 };
 
 /// The table of every texture an atlas has named, so draw commands carry a small id instead
@@ -25,6 +32,11 @@ public:
     /// The id of the image file `path`; the same path always gets the same id. The size is
     /// updated when a later atlas states it.
     static TextureId Intern(std::string_view path, int width, int height);
+    /// The id of the in-memory texture `name` (a name that is no file, such as "download:icon")
+    /// holding `rgba` (width x height x 4 bytes; null while there are none): the same name
+    /// keeps its id, its pixels are replaced and its generation rises. Frame loop only.
+    static TextureId InternPixels(std::string_view name, int width, int height,
+                                  std::shared_ptr<const std::vector<uint8_t>> rgba);
     /// The texture `id`, or nullptr for kNoTexture or an id never given out. The reference
     /// stays valid for the life of the process.
     static const TextureInfo* Get(TextureId id);

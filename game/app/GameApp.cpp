@@ -5,6 +5,7 @@
 #include "game/tools/recorder/render.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/CurlHttpFetcher.h"
 #include "engine/storage/SqliteStore.h"
 
 #include <cstdlib>
@@ -79,6 +80,11 @@ bool GameApp::StartShell(const CommandLine& options, std::string& error) {
     host_ = std::make_unique<DesktopHost>(std::move(host));
     engine::HostBridge::Install(host_.get());
 
+    // Made here, on the main thread, which sets libcurl up; gone with the app, which cancels
+    // what is in flight and joins its thread.
+    fetcher_ = std::make_unique<engine::CurlHttpFetcher>();
+    engine::HttpFetcher::Install(fetcher_.get());
+
     return true;
 }
 
@@ -109,6 +115,10 @@ void GameApp::Stop() { Stop(true); }
 
 void GameApp::Stop(bool announce) {
     session_.Stop();
+    if (fetcher_) {
+        engine::HttpFetcher::Install(nullptr);
+        fetcher_.reset();
+    }
     if (host_) {
         if (engine::HostBridge::Current() == host_.get()) engine::HostBridge::Install(nullptr);
         host_.reset();

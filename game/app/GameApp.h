@@ -4,6 +4,7 @@
 #include "game/app/GameSession.h"
 
 #include "engine/platform/HostBridge.h"
+#include "engine/platform/HttpFetcher.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <memory>
@@ -49,6 +50,8 @@ private:
     std::unique_ptr<engine::KeyValueStore> store_;
     /// The computer's stand-in for the phone's native host.
     std::unique_ptr<engine::HostBridge> host_;
+    /// Downloads (the phone offer's icon); owned here so no transfer outlives the app.
+    std::unique_ptr<engine::HttpFetcher> fetcher_;
     GameSession session_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Hands finished downloads to their requesters on the frame loop, every frame.
+/// Hands finished downloads and decoded pictures to their requesters on the frame loop, every frame.
 class FetchDelivery : public OptimizedComponent {
 public:
     void Update() override;

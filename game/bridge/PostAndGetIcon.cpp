@@ -11,9 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
-#include <filesystem>
-#include <fstream>
-#include <span>
+#include <utility>
 
 namespace game {
 namespace {
@@ -53,45 +51,42 @@ void PostAndGetIcon::OnFetched(engine::HttpResult result) {
         LogFailure(result.error.empty() ? "HTTP status " + std::to_string(result.status) : result.error);
         return;
     }
-    std::string error;
-    std::optional<engine::DecodedImage> image = engine::ImageDecoder::Current().Decode(result.body, error);
+    // Checked and decoded off the frame thread: a PNG or JPEG by its bytes, its declared size
+    // within the icon's limit before anything is decoded.
+    engine::Ref<PostAndGetIcon> self(this);
+    engine::ImageDecoder::Current().DecodeAsync(
+        std::move(result.body), {kMaxIconSize, kMaxIconSize},
+        [self](std::optional<engine::DecodedImage> image, std::string error) {
+            if (PostAndGetIcon* me = self.get()) me->OnDecoded(std::move(image), error);
+        });
+}
+
+void PostAndGetIcon::OnDecoded(std::optional<engine::DecodedImage> image, const std::string& error) {
     if (!image) {
         LogFailure(error);
         return;
     }
-    if (image->width <= 0 || image->height <= 0) *image = {kIconWidth, kIconHeight};
     // The button is hidden from organic players, and a hidden object runs no timed steps.
     if (gameObject()->activeInHierarchy()) {
-        StartRoutine(PutUp(std::move(result.body), *image));
+        StartRoutine(PutUp(std::move(*image)));
     } else {
-        Apply(result.body, *image);
+        Apply(*image);
     }
 }
 
-engine::Routine PostAndGetIcon::PutUp(std::vector<std::uint8_t> bytes, engine::DecodedImage size) {
+engine::Routine PostAndGetIcon::PutUp(engine::DecodedImage image) {
     co_await engine::Seconds{kStepSeconds};
-    Apply(bytes, size);
+    Apply(image);
     co_await engine::Seconds{kStepSeconds};
 }
 
-void PostAndGetIcon::Apply(const std::vector<std::uint8_t>& bytes, engine::DecodedImage size) {
-    // Textures are loaded by file: the picture goes into a file of our own naming.
-    std::error_code ec;
-    std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
-    if (ec) dir = ".";
-    const std::filesystem::path file = dir / ("tidewick-icon-" + std::to_string(++downloads_) + ".img");
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            LogFailure("cannot keep the picture in " + file.string());
-            return;
-        }
-    }
+void PostAndGetIcon::Apply(const engine::DecodedImage& image) {
+    // The pixels stay in memory: nothing is written to any folder. One texture serves every
+    // download, so a new picture replaces the old one instead of adding another.
     auto sprite = std::make_unique<engine::Sprite>();
     sprite->name = "icon";
-    sprite->texture = engine::Textures::Intern(file.string(), size.width, size.height);
-    sprite->rect = {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+    sprite->texture = engine::Textures::InternPixels(kIconTexture, image.width, image.height, image.rgba);
+    sprite->rect = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
     sprite->pivot = {0.5f, 0.5f};
     if (icon) icon->sprite = sprite.get();
     // The old sprite goes only once nothing shows it.

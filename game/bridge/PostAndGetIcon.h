@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,15 @@ class Image;
 namespace game {
 
 /// The phone-offer button: a tap tells the host the line's depth; its icon is a picture
-/// the host names and the game downloads.
+/// the host names and the game downloads (a PNG or JPEG of at most 512x512, decoded off the
+/// frame thread and kept in memory).
 class PostAndGetIcon : public OptimizedComponent {
 public:
-    /// The size a picture is made at before the decoder gives its own.
-    static constexpr int kIconWidth = 271;
-    static constexpr int kIconHeight = 236;
+    /// The largest icon accepted, in pixels each way: a picture declaring more is refused
+    /// before it is decoded.
+    static constexpr int kMaxIconSize = 512;
+    /// The in-memory texture every downloaded icon is shown from.
+    static constexpr const char* kIconTexture = "download:icon";
     /// Game seconds between the steps of putting a downloaded picture up.
     static constexpr float kStepSeconds = 0.01f;
 
@@ -51,11 +55,11 @@ public:
 private:
     void OnClick();
     void OnFetched(engine::HttpResult result);
-    engine::Routine PutUp(std::vector<std::uint8_t> bytes, engine::DecodedImage size);
-    void Apply(const std::vector<std::uint8_t>& bytes, engine::DecodedImage size);
+    void OnDecoded(std::optional<engine::DecodedImage> image, const std::string& error);
+    engine::Routine PutUp(engine::DecodedImage image);
+    void Apply(const engine::DecodedImage& image);
 
     std::unique_ptr<engine::Sprite> sprite_;
-    int downloads_ = 0;
     static inline engine::Ref<PostAndGetIcon> instance_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -13,8 +14,25 @@ namespace {
 // copies between equal layouts take SDL's fastest paths.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-SDL_Surface* Decode(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
+// The texture's image: read from its file, or, for a picture held in memory (a download,
+// decoded off the frame thread), copied from its pixels without decoding anything here.
+SDL_Surface* Decode(const TextureInfo& info) {
+    SDL_Surface* surface = nullptr;
+    if (info.pixels) {
+        const std::size_t bytes = static_cast<std::size_t>(info.width) * static_cast<std::size_t>(info.height) * 4;
+        if (info.width <= 0 || info.height <= 0 || info.pixels->size() != bytes) {
+            SDL_SetError("its pixels do not match its size");
+            return nullptr;
+        }
+        SDL_Surface* view =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(info.pixels->data()), info.width, info.height, 32,
+                                               info.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!view) return nullptr;
+        surface = SDL_ConvertSurfaceFormat(view, kTextureFormat, 0);
+        SDL_FreeSurface(view);
+        return surface;
+    }
+    surface = IMG_Load(info.path.c_str());
     if (!surface || surface->format->format == kTextureFormat) return surface;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
     SDL_FreeSurface(surface);
@@ -70,15 +88,17 @@ TextureCache::Entry* TextureCache::Load(TextureId id) {
     if (id == kNoTexture) return nullptr;
     if (entries_.size() < id) entries_.resize(id);
     Entry& e = entries_[id - 1];
-    if (e.tried) return e.failed ? nullptr : &e;
-    e.tried = true;
     const TextureInfo* info = Textures::Get(id);
+    if (e.tried && (!info || info->generation == e.generation)) return e.failed ? nullptr : &e;
+    if (e.tried) Forget(e);
+    e.tried = true;
     if (!info) {
         e.failed = true;
         return nullptr;
     }
+    e.generation = info->generation;
     ++fileLoads_;
-    SDL_Surface* surface = Decode(info->path);
+    SDL_Surface* surface = Decode(*info);
     if (!surface) {
         Log::Error("Texture " + info->path + " could not be read: " + IMG_GetError());
         e.failed = true;
@@ -100,6 +120,15 @@ TextureCache::Entry* TextureCache::Load(TextureId id) {
     }
     SDL_FreeSurface(surface);
     return e.failed ? nullptr : &e;
+}
+
+void TextureCache::Forget(Entry& e) {
+    for (SDL_Texture* texture : {e.texture, e.silhouette}) {
+        if (!texture) continue;
+        textureBytes_ -= std::min(textureBytes_, BytesOf(texture));
+        SDL_DestroyTexture(texture);
+    }
+    e = Entry{};
 }
 
 SDL_Texture* TextureCache::Get(TextureId id) {
@@ -172,7 +201,7 @@ SDL_Texture* TextureCache::MakeSilhouette(SDL_Texture* texture) {
 SDL_Texture* TextureCache::SilhouetteFromFile(TextureId id) {
     // A renderer that cannot draw into textures: the pixels come from the file once more.
     const TextureInfo* info = Textures::Get(id);
-    SDL_Surface* surface = info ? Decode(info->path) : nullptr;
+    SDL_Surface* surface = info ? Decode(*info) : nullptr;
     if (!surface) return nullptr;
     ++fileLoads_;
     SDL_LockSurface(surface);

@@ -56,7 +56,11 @@ private:
         bool failed = false;
         bool tried = false;
         bool silhouetteTried = false;
+        /// The generation of the texture's pixels this entry was made from.
+        uint32_t generation = 0;
     };
+    // Lets go of one entry's textures (its pixels were replaced).
+    void Forget(Entry& e);
     Entry* Load(TextureId id);
     // Refilters the loaded textures when the quality level changed since the last look.
     void FollowQuality();

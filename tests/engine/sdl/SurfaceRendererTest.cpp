@@ -390,4 +390,22 @@ TEST_F(SurfaceDrawerTest, APngThatCannotBeWrittenWholeIsAFailure) {
     }
 }
 
+// A picture held in memory (a download) draws without any file, and drawing it again after its
+// pixels were replaced shows the new ones.
+TEST_F(SurfaceDrawerTest, AnInMemoryPictureDrawsAndItsReplacementShows) {
+    auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        auto pixels = std::make_shared<std::vector<std::uint8_t>>();
+        for (int i = 0; i < 4 * 4; ++i) pixels->insert(pixels->end(), {r, g, b, 255});
+        return pixels;
+    };
+    const std::string name = "download:test-" + std::to_string(getpid());
+    const TextureId id = Textures::InternPixels(name, 4, 4, solid(255, 0, 0));
+    list.AddTexturedQuad(id, {0, 0, 4, 4}, Square(8, 8, 32), Color::white());
+    surface.Submit(list);
+    EXPECT_TRUE(Near(surface.PixelAt(24, 24), Color::red())) << Describe(surface.PixelAt(24, 24));
+    EXPECT_EQ(Textures::InternPixels(name, 4, 4, solid(0, 0, 255)), id);
+    surface.Submit(list);
+    EXPECT_TRUE(Near(surface.PixelAt(24, 24), Color{0, 0, 1})) << Describe(surface.PixelAt(24, 24));
+}
+
 } // namespace

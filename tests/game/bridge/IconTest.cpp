@@ -3,10 +3,13 @@
 #include "game/bridge/PostAndGetIcon.h"
 
 #include "engine/platform/HttpFetcher.h"
+#include "engine/render/Textures.h"
 #include "engine/ui/Image.h"
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <string_view>
 
 namespace bridgetest {
 namespace {
@@ -49,6 +52,25 @@ std::vector<std::uint8_t> PngHeader(int width, int height) {
     return bytes;
 }
 
+// A JPEG's start, an APP0 segment, then the frame header with the size.
+std::vector<std::uint8_t> JpegHeader(int width, int height) {
+    std::vector<std::uint8_t> bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F',
+                                    0,    1,    1,    0,    0, 1,  0,   1,   0,   0};
+    const std::vector<std::uint8_t> frame{0xFF,
+                                          0xC0,
+                                          0,
+                                          17,
+                                          8,
+                                          static_cast<std::uint8_t>(height >> 8),
+                                          static_cast<std::uint8_t>(height),
+                                          static_cast<std::uint8_t>(width >> 8),
+                                          static_cast<std::uint8_t>(width),
+                                          3};
+    bytes.insert(bytes.end(), frame.begin(), frame.end());
+    bytes.resize(bytes.size() + 9);
+    return bytes;
+}
+
 engine::HttpResult Answer(long status, std::vector<std::uint8_t> body, std::string error = {}) {
     engine::HttpResult r;
     r.ok = error.empty();
@@ -57,6 +79,8 @@ engine::HttpResult Answer(long status, std::vector<std::uint8_t> body, std::stri
     r.error = std::move(error);
     return r;
 }
+
+std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 class IconTest : public BridgeTest {
 protected:
@@ -140,6 +164,12 @@ TEST_F(IconTest, FailuresKeepTheOldIconAndAreLogged) {
         {"too large", Answer(200, {}, "the answer is larger than 2097152 bytes"), "larger than"},
         {"not a picture", Answer(200, {'<', 'h', 't', 'm', 'l', '>'}),
          "请求Icon网络出现问题 === not a PNG or JPEG"},
+        {"a picture far too large", Answer(200, PngHeader(30000, 30000)),
+         "请求Icon网络出现问题 === the picture is 30000x30000, larger than 512x512"},
+        {"a JPEG too large", Answer(200, JpegHeader(513, 100)), "larger than 512x512"},
+        {"an SVG",
+         Answer(200, Bytes("<svg xmlns='http://www.w3.org/2000/svg' width='30000' height='30000'/>")),
+         "not a PNG or JPEG"},
     };
     for (const Case& c : cases) {
         h.ClearLog();
@@ -175,19 +205,46 @@ TEST_F(IconTest, AResultArrivingAfterTheSceneIsGoneIsDropped) {
 TEST(ImageSignatureTest, AcceptsPngAndJpegOnly) {
     engine::SignatureImageDecoder decoder;
     std::string error;
-    auto png = decoder.Decode(PngHeader(271, 236), error);
+    auto png = decoder.Decode(PngHeader(271, 236), {}, error);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 271);
     EXPECT_EQ(png->height, 236);
-    const std::vector<std::uint8_t> jpeg{0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10};
-    EXPECT_TRUE(decoder.Decode(jpeg, error));
+    auto jpeg = decoder.Decode(JpegHeader(120, 90), {}, error);
+    ASSERT_TRUE(jpeg) << error;
+    EXPECT_EQ(jpeg->width, 120);
+    EXPECT_EQ(jpeg->height, 90);
     for (std::vector<std::uint8_t> bad :
          {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{0x89, 'P', 'N'},
           std::vector<std::uint8_t>{'G', 'I', 'F', '8', '9', 'a'}}) {
         error.clear();
-        EXPECT_FALSE(decoder.Decode(bad, error));
+        EXPECT_FALSE(decoder.Decode(bad, {}, error));
         EXPECT_FALSE(error.empty());
     }
+}
+
+// The picture is shown from memory: no file of it is left in the shared temporary folder
+// (or anywhere), where a guessable name could be planted or read by others.
+TEST_F(IconTest, ThePictureIsKeptInMemoryAndNoFileIsWritten) {
+    auto iconFiles = [] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+            n += e.path().filename().string().rfind("tidewick-icon-", 0) == 0;
+        return n;
+    };
+    const int before = iconFiles();
+    for (int i = 0; i < 2; ++i) {
+        Callback("GetUrlForIconCallBack", "https://cdn.example.com/phone.png");
+        fetcher.Finish(fetcher.requests.size() - 1, Answer(200, PngHeader(32 + i, 32)));
+        h.StepSeconds(0.1f);
+    }
+    EXPECT_EQ(iconFiles(), before);
+    const engine::Sprite* shown = offer->icon->sprite;
+    ASSERT_NE(shown, nullptr);
+    const engine::TextureInfo* texture = engine::Textures::Get(shown->texture);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->path, "download:icon");
+    EXPECT_EQ(texture->width, 33);
+    EXPECT_FALSE(std::filesystem::exists(texture->path));
 }
 
 } // namespace
