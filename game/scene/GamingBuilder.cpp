@@ -17,10 +17,18 @@ namespace game {
 namespace {
 using namespace ui_parts;
 
-// Scene values: one mark per gold fish that starts the frenzy ("crazyinfo").
+// Scene values. The camera keeps the hook near the top of the view, where it hung from the
+// rod, so the water the hook climbs into is the top band of the screen: the display sits at
+// the bottom, over water the hook has already passed, and never covers the hook, its catch
+// or the water above them. One mark per gold fish that starts the frenzy ("crazyinfo").
 constexpr int kCanvasOrder = 10; // over the world, under the boss display
 constexpr int kGoldMarks = 3;
 constexpr float kMarkSpacing = 110;
+constexpr engine::Vector2 kBottom{0.5f, 0};
+constexpr float kCounterY = 230; // from the bottom edge to the counter's centre
+constexpr float kMarksY = 110;
+const engine::Color kFrenzyGold{1, 0.84f, 0.25f, 1};
+const engine::Color kOutline{0.05f, 0.1f, 0.22f, 1};
 } // namespace
 
 void BuildGaming(engine::Scene& scene) {
@@ -31,14 +39,26 @@ void BuildGaming(engine::Scene& scene) {
     Gaming* gaming = root->AddComponent<Gaming>();
     engine::Transform* tr = &root->transform();
 
-    engine::Transform* counter =
-        &Picture("fishCounter", tr, {0.5f, 1}, {360, 110}, {0, -260}, Sprite("UI", "panel_dark"))
-             ->gameObject()
-             ->transform();
-    Picture("fishIcon", counter, {0, 0.5f}, {80, 80}, {60, 0}, Sprite("Icons", "fish"));
-    gaming->fishNum = Label("fishNum", counter, {0.5f, 0.5f}, {220, 90}, {40, 0}, 56, "0/0");
+    engine::Image* counterPlate =
+        Picture("fishCounter", tr, kBottom, {380, 120}, {0, kCounterY}, Sprite("UI", "panel_dark"));
+    counterPlate->type = engine::Image::Type::Sliced;
+    engine::Transform* counter = &counterPlate->gameObject()->transform();
+    Picture("fishIcon", counter, {0, 0.5f}, {84, 84}, {64, 0}, Sprite("Icons", "fish"));
+    gaming->fishNum = Label("fishNum", counter, {0.5f, 0.5f}, {230, 96}, {44, 0}, 60, "0/0");
+    gaming->fishNum->outline.enabled = true;
+    gaming->fishNum->outline.color = kOutline;
+    // During the frenzy the counter glows and says so where the hidden count was.
+    engine::GameObject* frenzy = Rect("crazyEffect", tr, kBottom, {380, 120}, {0, kCounterY})->gameObject();
+    Picture("glow", &frenzy->transform(), {0.5f, 0.5f}, {640, 260}, {}, Sprite("Effects", "frenzy_glow"));
+    engine::Text* frenzyWords =
+        Label("frenzyText", &frenzy->transform(), {0.5f, 0.5f}, {260, 96}, {44, 0}, 52, "FRENZY!");
+    frenzyWords->color = kFrenzyGold;
+    frenzyWords->outline.enabled = true;
+    frenzyWords->outline.color = kOutline;
+    frenzy->SetActive(false);
+    gaming->crazyEffect = frenzy;
 
-    engine::GameObject* marks = Rect("goldParent", tr, {0.5f, 1}, {400, 100}, {0, -380})->gameObject();
+    engine::GameObject* marks = Rect("goldParent", tr, kBottom, {400, 100}, {0, kMarksY})->gameObject();
     gaming->goldParent = marks;
     float x = -kMarkSpacing * (kGoldMarks - 1) / 2;
     for (int i = 0; i < kGoldMarks; ++i) {
@@ -50,11 +70,6 @@ void BuildGaming(engine::Scene& scene) {
         gaming->goldNums.push_back(on->gameObject());
         x += kMarkSpacing;
     }
-
-    engine::Image* frenzy =
-        Picture("crazyEffect", tr, {0.5f, 1}, {700, 220}, {0, -300}, Sprite("Effects", "frenzy_glow"));
-    frenzy->gameObject()->SetActive(false);
-    gaming->crazyEffect = frenzy->gameObject();
     root->SetActive(true);
 }
 
