@@ -188,10 +188,10 @@ TEST_F(RewardBoxTest, FirstGetIsFalseOnlyTheFirstTimePerBand) {
     EXPECT_FALSE(BoxData::Instance().isFirstGet(4));
 }
 
-/// The reward box over a "cashinfo" whose coin factors are single values, each row and map
-/// its own, so the coins of a box follow from the tables alone.
-class CoinBoxTest : public RewardBoxTest {
+/// The reward box over a "cashinfo" of the test's own (the other tables as shipped).
+class OwnCashInfoTest : public RewardBoxTest {
 protected:
+    virtual std::string CashInfo() const = 0;
     void SetUp() override {
         root = std::filesystem::temp_directory_path() /
                ("tidewick_coinbox_" + std::to_string(::getpid()) + "_" +
@@ -210,8 +210,15 @@ protected:
         RewardBoxTest::TearDown();
         std::filesystem::remove_all(root);
     }
+    std::filesystem::path root;
+};
+
+/// Coin factors that are single values, each row and map its own, so the coins of a box
+/// follow from the tables alone.
+class CoinBoxTest : public OwnCashInfoTest {
+protected:
     // Row r, map m: factor r + (m + 1) / 8 (exact in binary), the same at both ends.
-    static std::string CashInfo() {
+    std::string CashInfo() const override {
         std::string rows;
         const char* bands[] = {R"("minCount": 0, "maxCount": 10)", R"("minCount": 10, "maxCount": 50)",
                                R"("minCount": 50, "maxCount": 80)", R"("minCount": 80, "maxCount": 90)",
@@ -229,8 +236,47 @@ protected:
         }
         return "{\"data\": [" + rows + "]}";
     }
-    std::filesystem::path root;
 };
+
+/// A middle band without cash: whether cash may be given is decided by the first band
+/// that holds the balance, limits included.
+class CashlessBandTest : public OwnCashInfoTest {
+protected:
+    std::string CashInfo() const override {
+        std::string rows;
+        const char* bands[] = {R"("minCount": 0, "maxCount": 10, "cashInterval": 3)",
+                               R"("minCount": 10, "maxCount": 50, "cashInterval": 0)",
+                               R"("minCount": 50, "maxCount": 100000, "cashInterval": 5)"};
+        for (int r = 0; r < 3; ++r) {
+            rows += std::string(r ? "," : "") + "{" + bands[r] +
+                    R"(, "coinInterval": 4, "goldHookInterval": 8, "minCashCount": 0.5, "maxCashCount": 1.5,
+                        "minFirstCashCount": 0, "maxFirstCashCount": 0,
+                        "minCoinCount1": 0.2, "maxCoinCount1": 0.3, "minCoinCount2": 0.2, "maxCoinCount2": 0.3,
+                        "minCoinCount3": 0.2, "maxCoinCount3": 0.3, "minCoinCount4": 0.2, "maxCoinCount4": 0.3})";
+        }
+        return "{\"data\": [" + rows + "]}";
+    }
+};
+
+TEST_F(CashlessBandTest, CashDueIsGivenOnlyWhereTheFirstBandHoldingTheBalanceHasCash) {
+    struct Case {
+        float cash;
+        bool given;
+    };
+    const Case cases[] = {{9.99f, true}, {10.0f, true}, {10.01f, false}, {50.0f, false}, {50.01f, true}};
+    game::AnalysisController::MustNonOrganic(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cash);
+        harness.ClearLog();
+        box().index = 0;
+        BoxData::Instance().SetIsCashShow(false);
+        game::MoneyData::Instance()->SetGoldMoney(c.cash);
+        box().cashCount = 100;
+        box().RandomItem();
+        EXPECT_EQ(BoxData::Instance().GetIsCashShow(), c.given);
+        EXPECT_EQ(harness.LogContains("金满"), !c.given);
+    }
+}
 
 TEST_F(CoinBoxTest, CoinsAreTheRowsMapFactorTimesTheThreeUpgradePricesTruncated) {
     struct Case {
