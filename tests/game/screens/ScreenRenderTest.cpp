@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace screentest {
 namespace {
@@ -118,6 +120,36 @@ protected:
             }
         }
         return y1 > y0 ? float(rows) / float(y1 - y0) : 0;
+    }
+    /// The share of the pixels of `box` that change when `part` is not drawn: 0 when it
+    /// is hidden, covered or drawn under something else. Draws the current moment twice
+    /// (time stands still meanwhile) and leaves the surface showing it with the part.
+    float Showing(engine::RenderComponent* part, engine::Rect box) {
+        const float scale = engine::Time::timeScale;
+        engine::Time::timeScale = 0;
+        const bool was = part->enabled();
+        part->SetEnabled(false);
+        surface.drawing = true;
+        h.Step();
+        const int x0 = std::max(0, int(box.x)), x1 = std::min(kWidth, int(box.xMax()));
+        const int y0 = std::max(0, int(box.y)), y1 = std::min(kHeight, int(box.yMax()));
+        std::vector<engine::Color> without;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) without.push_back(surface.PixelAt(x, y));
+        }
+        part->SetEnabled(was);
+        h.Step();
+        surface.drawing = false;
+        engine::Time::timeScale = scale;
+        int changed = 0;
+        std::size_t i = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const engine::Color a = surface.PixelAt(x, y), b = without[i++];
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.15f) ++changed;
+            }
+        }
+        return without.empty() ? 0 : float(changed) / float(without.size());
     }
     /// A box of `w` x `h` pixels around the point (`x`, `y`).
     static engine::Rect Around(float x, float y, float w, float h) { return {x - w / 2, y - h / 2, w, h}; }
@@ -234,8 +266,9 @@ TEST_F(ScreenRender, ARoundFromTheDescentToTheCoinDialog) {
     EXPECT_EQ(Placeholders(), 0);
     EXPECT_GT(Look("fishNum").white, 0.02f);
     // The hook hangs on its line in the water.
-    const engine::Rect hook = OnScreen(h.scene().Find("HookSprite")->GetComponent<engine::SpriteRenderer>()->bounds());
-    EXPECT_GT(Share(hook, NotWater), 0.1f) << "no hook where the hook is";
+    engine::SpriteRenderer* hookArt = h.scene().Find("HookSprite")->GetComponent<engine::SpriteRenderer>();
+    const engine::Rect hook = OnScreen(hookArt->bounds());
+    EXPECT_GT(Showing(hookArt, hook), 0.1f) << "the hook is not to be seen";
     EXPECT_GT(RowsWith(Around(hook.center().x, hook.yMax() + 60, 60, 60), Light), 0.9f) << "no line above the hook";
     EXPECT_GT(Share({0, 0, float(kWidth), float(kHeight)}, Blue), 0.4f) << "the sea fills the frame";
 
@@ -248,7 +281,8 @@ TEST_F(ScreenRender, ARoundFromTheDescentToTheCoinDialog) {
     ASSERT_FALSE(CatchedFishes::Instance()->Fishes().empty());
     const Fish* caught = CatchedFishes::Instance()->Fishes().front().get();
     const engine::Rect fish = OnScreen(caught->MeshRenderer->bounds());
-    EXPECT_GT(Share(fish, NotWater), 0.15f) << "the caught fish is not drawn";
+    EXPECT_GT(Share(fish, NotWater), 0.15f);
+    EXPECT_GT(Showing(caught->MeshRenderer.get(), fish), 0.05f) << "the caught fish is not to be seen";
 
     ASSERT_TRUE(h.StepUntil([] { return state() == GameState::Sum; }, 60));
     h.StepSeconds(1.4f);
@@ -322,7 +356,9 @@ TEST_F(ScreenRender, TheBossFightShowsItsPanelOverTheBoss) {
     const Boss* boss = bosses->CurrentBoss();
     ASSERT_NE(boss, nullptr);
     ASSERT_NE(boss->skeletonAnimation.get(), nullptr);
-    EXPECT_GT(Share(OnScreen(boss->skeletonAnimation->bounds()), NotWater), 0.15f) << "no boss where it fights";
+    const engine::Rect shark = OnScreen(boss->skeletonAnimation->bounds());
+    EXPECT_GT(Share(shark, NotWater), 0.15f);
+    EXPECT_GT(Showing(boss->skeletonAnimation.get(), shark), 0.1f) << "the boss is not to be seen";
     EXPECT_GT(Share(Widget("BossUI/fight/btnFight"), Red), 0.3f) << "no tap button";
     EXPECT_GT(Look("BossUI/fight/btnFight/label").white, 0.03f);
     EXPECT_GT(Share(Widget("BossUI/fight/bloodSlider"), Red), 0.2f) << "no health bar";
