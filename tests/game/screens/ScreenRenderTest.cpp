@@ -376,12 +376,18 @@ TEST_F(ScreenRender, TheCollectionBookShowsItsFishAndItsBoats) {
     EXPECT_EQ(Placeholders(), 0);
     EXPECT_GT(Look("Archive/title").white, 0.03f);
     EXPECT_GT(Look("Archive/btnFish/Text").white, 0.03f);
+    // The book's paper, the open page's tab light and the other one blue.
+    EXPECT_GT(Share(Widget("Archive/panel"), Paper), 0.15f) << "no book panel";
+    EXPECT_GT(Share(Widget("Archive/btnFish"), Paper), 0.4f);
+    EXPECT_GT(Share(Widget("Archive/btnBoat"), Blue), 0.4f);
 
     ASSERT_TRUE(engine::UiTest::Click(h.scene(), "Archive/btnBoat"));
     h.StepSeconds(0.3f);
     Keep("book_boats");
     EXPECT_EQ(Placeholders(), 0);
     EXPECT_GT(Look("Archive/btnBoat/Text").white, 0.03f);
+    EXPECT_GT(Share(Widget("Archive/btnBoat"), Paper), 0.4f);
+    EXPECT_GT(Share(Widget("Archive/btnFish"), Blue), 0.4f);
 }
 
 } // namespace
