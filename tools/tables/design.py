@@ -2,7 +2,8 @@
 
 The roster (who lives where, and the art names) comes from assets/design/roster.json; this
 module decides depths, prices, cycles and rewards. make_workbook.py writes the result as the
-designers' workbook, balance.py plays the economy forward on it.
+designers' workbook; the balance bot (tools/balance, run by scripts/balance) plays the real
+game on the tables it becomes and reports what a player meets in docs/balance.md.
 """
 
 import json
@@ -151,7 +152,7 @@ def round_price(value):
 
 
 # The estimate above counts only the main catch; gold fish, the frenzy, rare fish and bosses
-# roughly triple what a cast pays (measured with balance.py).
+# roughly triple what a cast pays (docs/balance.md shows what casts really pay).
 INCOME_CALIBRATION = 3.0
 
 
