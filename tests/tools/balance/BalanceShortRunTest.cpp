@@ -15,10 +15,13 @@ namespace {
 TEST(BalanceShortRunTest, ASkilledNewPlayerUpgradesEarlyAndOftenAndIsNeverStuck) {
 #ifdef __SANITIZE_ADDRESS__
     // The sanitizers make every frame several times dearer: fewer casts, the same rules.
-    constexpr int kCasts = 30;
+    constexpr int kDefaultCasts = 30;
 #else
-    constexpr int kCasts = 100;
+    constexpr int kDefaultCasts = 100;
 #endif
+    // TIDEWICK_BALANCE_CASTS=N plays another number (the shuffled runs of CI play a few).
+    const char* asked = std::getenv("TIDEWICK_BALANCE_CASTS");
+    const int kCasts = asked && std::atoi(asked) > 0 ? std::atoi(asked) : kDefaultCasts;
     balance::RunOptions options;
     options.kind = balance::Skilled();
     options.casts = kCasts;
