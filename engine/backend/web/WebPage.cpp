@@ -15,7 +15,8 @@ char* tw_page_query(const char* name);
 void tw_page_log(int level, const char* text, int length);
 int tw_page_vibrate(const int* pattern, int count);
 void tw_page_open_url(const char* url);
-void tw_page_status(int frame, int state, double coins, int sound, float hookX, float hookY, double frameMs);
+void tw_page_status(int frame, int state, double coins, int sound, float hookX, float hookY, double frameMs,
+                    double intervalMs);
 }
 
 namespace engine {
@@ -77,7 +78,7 @@ bool WebPage::Vibrate(const std::vector<int>& spans) {
 void WebPage::OpenUrl(const std::string& url) { tw_page_open_url(url.c_str()); }
 
 void WebPage::Report(const Status& s) {
-    tw_page_status(s.frame, s.gameState, s.coins, s.sound ? 1 : 0, s.hookX, s.hookY, s.frameMs);
+    tw_page_status(s.frame, s.gameState, s.coins, s.sound ? 1 : 0, s.hookX, s.hookY, s.frameMs, s.intervalMs);
 }
 
 } // namespace engine

@@ -35,7 +35,8 @@ public:
 
     /// What the page (and its tests) can read about the game after each frame, as
     /// `window.tidewick`: the frame number, the round state, the coins, the sound switch,
-    /// the hook's screen position and the milliseconds the frame's work took.
+    /// the hook's screen position, the milliseconds the frame's work took and the
+    /// milliseconds since the previous frame began.
     struct Status {
         int frame = 0;
         int gameState = 0;
@@ -44,6 +45,7 @@ public:
         float hookX = 0;
         float hookY = 0;
         double frameMs = 0;
+        double intervalMs = 0;
     };
     static void Report(const Status& status);
 };

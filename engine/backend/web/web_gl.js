@@ -4,11 +4,20 @@
 mergeInto(LibraryManager.library, {
   $twGl__deps: ['$GL', '$FS'],
   $twGl: {
+    // Without WebGL (the Canvas 2D renderer) pictures and labels stay canvases and bitmaps,
+    // kept here under the names the C++ side holds.
+    flat: false,
+    images: {},
+    nextFlat: 1,
     sizes: {},    // GL texture name -> [width, height] once its picture is in
     pictures: {}, // "path|x|y|w|h" -> ImageBitmap (the pictures of picture fonts), or null while loading
     scratch: null,
     // A texture of `name` filled from an image or canvas, straight (not premultiplied) alpha.
     upload: function (name, source) {
+      if (twGl.flat) {
+        twGl.images[name] = source;
+        return;
+      }
       var gl = GLctx;
       gl.bindTexture(gl.TEXTURE_2D, GL.textures[name]);
       gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
@@ -21,6 +30,7 @@ mergeInto(LibraryManager.library, {
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
     },
     newTexture: function () {
+      if (twGl.flat) return twGl.nextFlat++;
       var name = GL.getNewId(GL.textures);
       GL.textures[name] = GLctx.createTexture();
       return name;
@@ -141,7 +151,7 @@ mergeInto(LibraryManager.library, {
       twGl.decode(file).then(function (image) {
         twGl.upload(name, image);
         twGl.sizes[name] = [image.width, image.height];
-        image.close();
+        if (!twGl.flat) image.close();
       }, function (e) {
         twGl.sizes[name] = [0, 0];
         console.warn('Picture ' + file + ' could not be decoded: ' + e);
@@ -167,8 +177,14 @@ mergeInto(LibraryManager.library, {
 
   tw_gl_texture_free__deps: ['$twGl'],
   tw_gl_texture_free: function (name) {
-    if (GL.textures[name]) GLctx.deleteTexture(GL.textures[name]);
-    GL.textures[name] = null;
+    if (twGl.flat) {
+      var image = twGl.images[name];
+      if (image && image.close) image.close();
+      delete twGl.images[name];
+    } else {
+      if (GL.textures[name]) GLctx.deleteTexture(GL.textures[name]);
+      GL.textures[name] = null;
+    }
     delete twGl.sizes[name];
   },
 
@@ -246,15 +262,24 @@ mergeInto(LibraryManager.library, {
   },
 
   // Called after a frame is drawn: when a test asked for it, samples the frame's pixels.
+  tw_gl_frame_drawn__deps: ['$twGl'],
   tw_gl_frame_drawn: function () {
     var t = window.tidewick;
     if (!t || !t.probeRequested) return;
     t.probeRequested = false;
-    var gl = GLctx;
-    var w = gl.drawingBufferWidth;
-    var h = gl.drawingBufferHeight;
-    var pixels = new Uint8Array(w * h * 4);
-    gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    var w, h, pixels;
+    if (twGl.flat) {
+      var canvas = document.getElementById('game');
+      w = canvas.width;
+      h = canvas.height;
+      pixels = canvas.getContext('2d').getImageData(0, 0, w, h).data;
+    } else {
+      var gl = GLctx;
+      w = gl.drawingBufferWidth;
+      h = gl.drawingBufferHeight;
+      pixels = new Uint8Array(w * h * 4);
+      gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    }
     var colours = {};
     var count = 0;
     var lit = 0;
@@ -265,6 +290,7 @@ mergeInto(LibraryManager.library, {
       if (!colours[key]) { colours[key] = 1; ++count; }
       if (r + g + b > 60) ++lit;
     }
-    t.probe = { width: w, height: h, colours: count, litShare: lit / Math.ceil(w * h / step) };
+    t.probe = { width: w, height: h, colours: count, litShare: lit / Math.ceil(w * h / step),
+                renderer: twGl.flat ? 'canvas' : 'webgl' };
   }
 });

@@ -133,7 +133,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // What the page and its tests may read about the running game.
-  tw_page_status: function (frame, state, coins, sound, hookX, hookY, frameMs) {
+  tw_page_status: function (frame, state, coins, sound, hookX, hookY, frameMs, intervalMs) {
     var t = window.tidewick || (window.tidewick = {});
     if (frame === 1 && !t.firstFrameAt) {
       t.firstFrameAt = performance.now();
@@ -145,7 +145,7 @@ mergeInto(LibraryManager.library, {
     t.sound = !!sound;
     t.hook = { x: hookX, y: hookY };
     var times = t.frameTimes || (t.frameTimes = []);
-    times.push({ ms: frameMs, state: state, hookY: hookY });
+    times.push({ ms: frameMs, interval: intervalMs, state: state, hookY: hookY });
     if (times.length > 600) times.splice(0, times.length - 600);
   }
 });

@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/web/WebAudioDevice.h"
+#include "engine/backend/web/WebCanvasRenderer.h"
 #include "engine/backend/web/WebGlRenderer.h"
 #include "engine/backend/web/WebPage.h"
 #include "engine/backend/web/WebStore.h"
@@ -45,7 +46,7 @@ constexpr float kLongestFrame = 0.1f;
 struct WebApp {
     std::unique_ptr<engine::ItemStore> store;
     std::unique_ptr<game::WebHost> host;
-    std::unique_ptr<engine::WebGlRenderer> renderer;
+    std::unique_ptr<engine::Renderer> renderer;
     engine::WebAudioDevice audio;
     game::GameSession session;
     engine::RenderWorld world;
@@ -66,7 +67,7 @@ void SetPaused(WebApp& app, bool paused) {
     app.last = emscripten_get_now();
 }
 
-void Report(WebApp& app, double frameMs) {
+void Report(WebApp& app, double frameMs, double intervalMs) {
     engine::WebPage::Status s;
     s.frame = app.frame;
     s.gameState = static_cast<int>(game::MainControl::Instance().gameState());
@@ -80,6 +81,7 @@ void Report(WebApp& app, double frameMs) {
         }
     }
     s.frameMs = frameMs;
+    s.intervalMs = intervalMs;
     engine::WebPage::Report(s);
 }
 
@@ -89,12 +91,13 @@ void Frame() {
     while (std::optional<bool> hidden = engine::WebPage::TakeVisibilityChange()) SetPaused(app, *hidden);
     if (app.paused) return;
     const double now = emscripten_get_now();
-    const float dt = app.frame == 0 ? 1.0f / 60.0f : static_cast<float>((now - app.last) / 1000.0);
+    const double interval = app.frame == 0 ? 0 : now - app.last;
+    const float dt = app.frame == 0 ? 1.0f / 60.0f : static_cast<float>(interval / 1000.0);
     app.last = now;
     engine::WebPage::FeedPointer();
     app.session.Frame(std::clamp(dt, 0.0f, kLongestFrame));
     ++app.frame;
-    Report(app, emscripten_get_now() - now);
+    Report(app, emscripten_get_now() - now, interval);
     if (app.frame == 1) engine::Log::Info("Tidewick is running in the page");
 }
 
@@ -104,7 +107,13 @@ bool Start(WebApp& app, std::string& error) {
     engine::Resources::SetRoot(kAssetsRoot);
     engine::WebPage::FitCanvas();
 
-    app.renderer = engine::WebGlRenderer::Create(error);
+    // WebGL draws the game; the canvas's 2D calls are the fallback ("?renderer=canvas" asks
+    // for them), without tints or hit flashes.
+    if (engine::WebPage::Query("renderer").value_or("") != "canvas") app.renderer = engine::WebGlRenderer::Create(error);
+    if (!app.renderer) {
+        if (!error.empty()) engine::Log::Warning("No WebGL (" + error + "); drawing with the canvas's 2D calls");
+        app.renderer = engine::WebCanvasRenderer::Create(error);
+    }
     if (!app.renderer) return false;
     engine::Renderer::Install(app.renderer.get());
     engine::AudioDevice::Install(&app.audio);
