@@ -108,14 +108,29 @@ PackResult PackRects(const std::vector<PackSize>& sizes, int padding, int maxSid
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         return sizes[a].h != sizes[b].h ? sizes[a].h > sizes[b].h : sizes[a].w > sizes[b].w;
     });
-    int width = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area) * 1.08))));
+    // Every texture costs its whole area in memory while it is drawn: of the widths from the
+    // narrowest that can hold the sprites to twice that, the one with the smallest bin wins.
+    int width = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area)))));
     width = (width + 3) / 4 * 4;
-    while (true) {
+    bool packed = false;
+    while (!packed) {
         if (width > maxSide) width = maxSide;
         if (widest > maxSide) break;
-        if (TryPack(sizes, order, padding, width, maxSide, result)) return result;
-        if (width == maxSide) break;
-        width = width * 5 / 4;
+        packed = TryPack(sizes, order, padding, width, maxSide, result);
+        if (packed || width == maxSide) break;
+        width = width * 9 / 8;
+    }
+    if (packed) {
+        const int step = std::max(4, width / 64 / 4 * 4);
+        const int last = std::min(maxSide, width * 2);
+        PackResult tried;
+        for (int w = width + step; w <= last; w += step) {
+            if (TryPack(sizes, order, padding, w, maxSide, tried) &&
+                static_cast<long long>(tried.width) * tried.height <
+                    static_cast<long long>(result.width) * result.height)
+                result = tried;
+        }
+        return result;
     }
     throw std::runtime_error("sprites do not fit in a " + std::to_string(maxSide) + "x" +
                              std::to_string(maxSide) + " atlas");

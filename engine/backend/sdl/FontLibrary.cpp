@@ -126,7 +126,8 @@ Vector2 FontLibrary::Measure(std::string_view text, float pixelSize, std::string
         if (end == std::string_view::npos) end = text.size();
         // Pictures stand only on single lines: wrapped text draws the plain character.
         const bool single = start == 0 && end == text.size();
-        widest = std::max(widest, LineWidth(font, text.substr(start, end - start), single ? pictures : nullptr));
+        widest =
+            std::max(widest, LineWidth(font, text.substr(start, end - start), single ? pictures : nullptr));
         ++lines;
         start = end + 1;
     }
@@ -138,10 +139,11 @@ float FontLibrary::LineWidth(TTF_Font* font, std::string_view line, const Pictur
         line_.assign(piece);
         int w = 0;
         int h = 0;
-        return !line_.empty() && TTF_SizeUTF8(font, line_.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.0f;
+        return !line_.empty() && TTF_SizeUTF8(font, line_.c_str(), &w, &h) == 0 ? static_cast<float>(w)
+                                                                                : 0.0f;
     };
     if (!pictures || !pictures->picture || line.find(pictures->glyph) == std::string_view::npos ||
-        !Picture(*pictures->picture))
+        !PictureAvailable(*pictures->picture))
         return textWidth(line);
     const float lineHeight = static_cast<float>(TTF_FontHeight(font));
     float width = 0;
@@ -157,26 +159,46 @@ float FontLibrary::LineWidth(TTF_Font* font, std::string_view line, const Pictur
     return width;
 }
 
+bool FontLibrary::PictureAvailable(const Sprite& sprite) {
+    const Rect& r = sprite.rect;
+    const auto key = std::make_tuple(sprite.texture, static_cast<int>(r.x), static_cast<int>(r.y),
+                                     static_cast<int>(r.width), static_cast<int>(r.height));
+    if (auto it = pictures_.find(key); it != pictures_.end()) return it->second != nullptr;
+    if (r.width <= 0 || r.height <= 0) return false;
+    auto [it, added] = imageThere_.try_emplace(sprite.texture, false);
+    if (added) {
+        const TextureInfo* info = Textures::Get(sprite.texture);
+        std::error_code ignored;
+        it->second = info && std::filesystem::is_regular_file(info->path, ignored);
+    }
+    return it->second;
+}
+
 SDL_Surface* FontLibrary::Picture(const Sprite& sprite) {
     const Rect& r = sprite.rect;
     auto key = std::make_tuple(sprite.texture, static_cast<int>(r.x), static_cast<int>(r.y),
                                static_cast<int>(r.width), static_cast<int>(r.height));
     if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+    const SDL_Rect from{std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key)};
     SDL_Surface* cut = nullptr;
+    if (from.w > 0 && from.h > 0 && source_) cut = source_(sprite.texture, from);
     const TextureInfo* info = Textures::Get(sprite.texture);
-    SDL_Surface* image = info ? IMG_Load(info->path.c_str()) : nullptr;
-    SDL_Surface* argb = image ? SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (argb && std::get<3>(key) > 0 && std::get<4>(key) > 0) {
-        cut = SDL_CreateRGBSurfaceWithFormat(0, std::get<3>(key), std::get<4>(key), 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Rect from{std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key)};
+    if (!cut && from.w > 0 && from.h > 0 && info) {
+        // No renderer to copy from: the atlas file, decoded for this picture alone.
+        SDL_Surface* image = IMG_Load(info->path.c_str());
+        SDL_Surface* argb = image ? SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        cut =
+            argb ? SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
         if (cut) {
             SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(argb, &from, cut, nullptr);
         }
+        if (argb) SDL_FreeSurface(argb);
+        if (image) SDL_FreeSurface(image);
     }
-    if (!cut) Log::Error("The picture of a picture font could not be read" + (info ? " from " + info->path : std::string()));
-    if (argb) SDL_FreeSurface(argb);
-    if (image) SDL_FreeSurface(image);
+    if (!cut)
+        Log::Error("The picture of a picture font could not be read" +
+                   (info ? " from " + info->path : std::string()));
     pictures_.emplace(key, cut);
     return cut;
 }

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,9 +44,19 @@ public:
     /// fonts and textures, drawn scaled to the exact size.
     static int ClampSize(float pixelSize);
 
-    /// The picture of a picture font as a 32-bit surface cut from its atlas image, loaded on
-    /// first use and kept; nullptr when the image cannot be read (logged once).
+    /// Where pictures come from: the pixels of `rect` of texture `id` as a new 32-bit ARGB
+    /// surface (the caller frees it), or nullptr. The renderer copies them out of the texture it
+    /// already holds, so an atlas is not decoded a second time for one of its pictures.
+    using PictureSource = std::function<SDL_Surface*(TextureId id, const SDL_Rect& rect)>;
+    void SetPictureSource(PictureSource source) { source_ = std::move(source); }
+
+    /// The picture of a picture font as a 32-bit surface cut from its atlas, made on first use
+    /// (from the picture source, else from the atlas file) and kept; nullptr when it cannot be
+    /// read (logged once).
     SDL_Surface* Picture(const Sprite& sprite);
+    /// The picture can be drawn: made already, or its atlas image is there. Measuring asks
+    /// this, so laying text out does not make the picture.
+    bool PictureAvailable(const Sprite& sprite);
     /// Width of one line of `text` in `font` (no "\n"), counting `pictures`' pictures when given.
     float LineWidth(TTF_Font* font, std::string_view line, const PictureFonts::Entry* pictures);
 
@@ -63,6 +74,8 @@ private:
     std::map<std::tuple<const Face*, int, int>, TTF_Font*> fonts_;
     // Keyed by image and rectangle: sprites may be reloaded at other addresses.
     std::map<std::tuple<TextureId, int, int, int, int>, SDL_Surface*> pictures_;
+    std::map<TextureId, bool> imageThere_;
+    PictureSource source_;
     std::string line_;
     bool ready_ = false;
 };

@@ -5,25 +5,31 @@
 
 namespace engine {
 
-void PictureCoverage::Build(const SDL_Surface& rgba) {
-    width_ = rgba.w;
-    height_ = rgba.h;
-    columns_ = (rgba.w + kBlock - 1) / kBlock;
-    rows_ = (rgba.h + kBlock - 1) / kBlock;
+void PictureCoverage::Build(const uint8_t* pixels, int width, int height, int pitch) {
+    width_ = width;
+    height_ = height;
+    columns_ = (width + kBlock - 1) / kBlock;
+    rows_ = (height + kBlock - 1) / kBlock;
     // Every block starts opaque and empty at once; a pixel takes away what it is not.
     std::vector<uint8_t> anything(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
     std::vector<uint8_t> solid(anything.size(), 1);
-    const auto* pixels = static_cast<const uint8_t*>(rgba.pixels);
-    for (int y = 0; y < rgba.h; ++y) {
-        const uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
         uint8_t* seen =
             anything.data() + static_cast<std::size_t>(y / kBlock) * static_cast<std::size_t>(columns_);
         uint8_t* full =
             solid.data() + static_cast<std::size_t>(y / kBlock) * static_cast<std::size_t>(columns_);
-        for (int x = 0; x < rgba.w; ++x) {
-            const uint8_t a = row[x * 4 + 3];
-            seen[x / kBlock] |= a != 0;
-            full[x / kBlock] &= a == 255;
+        for (int c = 0; c < columns_; ++c) {
+            const int x1 = std::min(width, (c + 1) * kBlock);
+            uint8_t any = 0;
+            uint8_t all = 255;
+            for (int x = c * kBlock; x < x1; ++x) {
+                const uint8_t a = row[x * 4 + 3];
+                any |= a;
+                all &= a;
+            }
+            seen[c] |= any != 0;
+            full[c] &= all == 255;
         }
     }
     blocks_.resize(anything.size());

@@ -2,8 +2,6 @@
 
 #include "engine/render/Rect.h"
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -25,8 +23,9 @@ public:
         bool opaque = false;
     };
 
-    /// Reads the alpha of `rgba` (32-bit RGBA pixels, locked or not needing a lock).
-    void Build(const SDL_Surface& rgba);
+    /// Reads the alpha of 32-bit pixels whose fourth byte is the alpha (RGBA or ARGB8888 in
+    /// memory), `pitch` bytes from one row to the next.
+    void Build(const uint8_t* pixels, int width, int height, int pitch);
     bool built() const { return columns_ > 0; }
 
     /// Appends to `out` the pieces of `source` that hold visible pixels, as few rectangles

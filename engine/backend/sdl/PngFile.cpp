@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/PngFile.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cctype>
 #include <cerrno>
@@ -48,6 +49,85 @@ int Close(SDL_RWops* ops) {
     return 0;
 }
 
+void AppendPng(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void FlushNothing(png_structp) {}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+// libpng reports errors by jumping back to its setjmp: the rows are written in their own
+// function so nothing of this frame is live across the jump.
+void WriteRows(png_structp png, png_infop info, const SDL_Surface* argb) {
+    png_set_IHDR(png, info, static_cast<png_uint_32>(argb->w), static_cast<png_uint_32>(argb->h), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    // ARGB8888 lies in memory as blue, green, red, alpha.
+    png_set_bgr(png);
+    for (int y = 0; y < argb->h; ++y) {
+        png_write_row(png, static_cast<png_const_bytep>(argb->pixels) +
+                               static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    }
+    png_write_end(png, info);
+}
+
+bool Encode(png_structp png, png_infop info, const SDL_Surface* argb, std::vector<unsigned char>& out) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, &out, AppendPng, FlushNothing);
+    // Screenshots are written while the game waits: the fastest compression, rows unfiltered.
+    // The file is about a seventh larger than at the default level and written several times faster.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    WriteRows(png, info, argb);
+    return true;
+}
+
+// The PNG of `surface` into `out`; false with `error` set when it cannot be encoded.
+bool EncodePng(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error) {
+    if (!surface) {
+        error = "no picture";
+        return false;
+    }
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) {
+        error = std::string("cannot encode the picture: ") + SDL_GetError();
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, PngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool locked = SDL_MUSTLOCK(argb) ? SDL_LockSurface(argb) == 0 : true;
+    const bool encoded = png && info && locked && Encode(png, info, argb, out);
+    if (locked && SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    if (argb != surface) SDL_FreeSurface(argb);
+    if (!encoded) error = "cannot encode the picture as a PNG";
+    return encoded;
+}
+
+// Writes `bytes` to `path` with every error checked.
+bool WriteAll(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
+    int problem = written == bytes.size() ? 0 : errno;
+    // The last bytes reach the disk only at the flush: a full disk shows up here.
+    if (std::fflush(file) != 0 && problem == 0) problem = errno;
+    if (std::fclose(file) != 0 && problem == 0) problem = errno;
+    if (problem != 0 || written != bytes.size()) {
+        error = "cannot write " + path + ": " + std::strerror(problem != 0 ? problem : EIO);
+        return false;
+    }
+    return true;
+}
+
 // Encodes with `encode` into memory, then writes the file with every error checked.
 template <class Encode>
 bool EncodeAndWrite(const std::string& path, std::string& error, const Encode& encode) {
@@ -73,27 +153,18 @@ bool EncodeAndWrite(const std::string& path, std::string& error, const Encode& e
         return false;
     }
 
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const std::size_t written = std::fwrite(buffer.bytes.data(), 1, buffer.bytes.size(), file);
-    int problem = written == buffer.bytes.size() ? 0 : errno;
-    // The last bytes reach the disk only at the flush: a full disk shows up here.
-    if (std::fflush(file) != 0 && problem == 0) problem = errno;
-    if (std::fclose(file) != 0 && problem == 0) problem = errno;
-    if (problem != 0 || written != buffer.bytes.size()) {
-        error = "cannot write " + path + ": " + std::strerror(problem != 0 ? problem : EIO);
-        return false;
-    }
-    return true;
+    return WriteAll(path, buffer.bytes, error);
 }
 
 } // namespace
 
 bool PngFile::Save(SDL_Surface* surface, const std::string& path, std::string& error) {
-    return EncodeAndWrite(path, error, [&](SDL_RWops* ops) { return IMG_SavePNG_RW(surface, ops, 1); });
+    if (path.empty()) {
+        error = "no file name";
+        return false;
+    }
+    std::vector<unsigned char> bytes;
+    return EncodePng(surface, bytes, error) && WriteAll(path, bytes, error);
 }
 
 bool PngFile::SaveJpeg(SDL_Surface* surface, const std::string& path, int quality, std::string& error) {

@@ -46,6 +46,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     area_ = {0, 0, w, h};
+    // Picture fonts cut their pictures out of the textures already loaded.
+    fonts_.SetPictureSource(
+        [this](TextureId id, const SDL_Rect& rect) { return textures_.CopyPixels(id, rect); });
     vertices_.reserve(4096);
     indices_.reserve(6144);
     pieces_.reserve(256);

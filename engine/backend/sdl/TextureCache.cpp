@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/TextureCache.h"
 
+#include "engine/backend/sdl/PngReader.h"
 #include "engine/log/Log.h"
 
 #include <SDL_image.h>
@@ -46,6 +47,11 @@ std::size_t BytesOf(SDL_Texture* texture) {
     return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
 }
 } // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), scaleMode_(ScaleModeFor(renderer)) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -98,18 +104,25 @@ TextureCache::Entry* TextureCache::Load(TextureId id) {
     }
     e.generation = info->generation;
     ++fileLoads_;
-    SDL_Surface* surface = Decode(*info);
-    if (!surface) {
-        Log::Error("Texture " + info->path + " could not be read: " + IMG_GetError());
-        e.failed = true;
-        return nullptr;
+    std::string pngError;
+    if (info->pixels || !ReadPng(e, info->path, pngError)) {
+        // Pixels held in memory, or a file libpng cannot read whole (SDL_image tries its other
+        // formats): through a surface.
+        SDL_Surface* surface = Decode(*info);
+        if (!surface) {
+            Log::Error("Texture " + info->path + " could not be read: " +
+                       (pngError.empty() ? std::string(IMG_GetError()) : pngError));
+            e.failed = true;
+            return nullptr;
+        }
+        if (SDL_LockSurface(surface) == 0) {
+            e.coverage.Build(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h,
+                             surface->pitch);
+            SDL_UnlockSurface(surface);
+        }
+        e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
     }
-    // While the pixels are at hand: where the picture has anything in it.
-    if (SDL_LockSurface(surface) == 0) {
-        e.coverage.Build(*surface);
-        SDL_UnlockSurface(surface);
-    }
-    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (e.texture) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.texture, scaleMode_);
@@ -118,7 +131,6 @@ TextureCache::Entry* TextureCache::Load(TextureId id) {
         Log::Error("Texture " + info->path + " could not be made: " + SDL_GetError());
         e.failed = true;
     }
-    SDL_FreeSurface(surface);
     return e.failed ? nullptr : &e;
 }
 
@@ -129,6 +141,49 @@ void TextureCache::Forget(Entry& e) {
         SDL_DestroyTexture(texture);
     }
     e = Entry{};
+}
+
+bool TextureCache::ReadPng(Entry& e, const std::string& path, std::string& error) {
+    // The software renderer's texture is a picture in memory: the file is decoded straight
+    // into it. A GPU texture is filled from one decoded copy, freed at once.
+    const bool direct = software_;
+    SDL_Texture* made = nullptr;
+    uint8_t* locked = nullptr;
+    std::vector<uint8_t> buffer;
+    int width = 0;
+    int height = 0;
+    int rowBytes = 0;
+    const PngReader::Destination into = [&](int w, int h, int& pitch) -> uint8_t* {
+        width = w;
+        height = h;
+        if (direct) {
+            made = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
+            void* pixels = nullptr;
+            if (!made || SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) return nullptr;
+            locked = static_cast<uint8_t*>(pixels);
+            rowBytes = pitch;
+            return locked;
+        }
+        pitch = rowBytes = w * 4;
+        buffer.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(h));
+        return buffer.data();
+    };
+    const bool read = PngReader::Read(path, into, error);
+    if (read) e.coverage.Build(direct ? locked : buffer.data(), width, height, rowBytes);
+    if (locked) SDL_UnlockTexture(made);
+    if (read && !direct) {
+        made = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (made && SDL_UpdateTexture(made, nullptr, buffer.data(), rowBytes) != 0) {
+            SDL_DestroyTexture(made);
+            made = nullptr;
+        }
+    }
+    if (!read) {
+        if (made) SDL_DestroyTexture(made);
+        return false;
+    }
+    e.texture = made;
+    return true;
 }
 
 SDL_Texture* TextureCache::Get(TextureId id) {
@@ -196,6 +251,41 @@ SDL_Texture* TextureCache::MakeSilhouette(SDL_Texture* texture) {
         return nullptr;
     }
     return silhouette;
+}
+
+SDL_Surface* TextureCache::CopyPixels(TextureId id, const SDL_Rect& rect) {
+    SDL_Texture* texture = Get(id);
+    if (!texture || rect.w <= 0 || rect.h <= 0 || !SDL_RenderTargetSupported(renderer_)) return nullptr;
+    SDL_Texture* scratch =
+        SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
+    SDL_Surface* out =
+        scratch ? SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, kTextureFormat) : nullptr;
+    if (!out) {
+        if (scratch) SDL_DestroyTexture(scratch);
+        return nullptr;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    Uint8 mr = 255, mg = 255, mb = 255, ma = 255;
+    SDL_GetTextureColorMod(texture, &mr, &mg, &mb);
+    SDL_GetTextureAlphaMod(texture, &ma);
+    bool read = SDL_SetRenderTarget(renderer_, scratch) == 0;
+    if (read) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        read = SDL_RenderCopy(renderer_, texture, &rect, nullptr) == 0 &&
+               SDL_RenderReadPixels(renderer_, nullptr, kTextureFormat, out->pixels, out->pitch) == 0;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureColorMod(texture, mr, mg, mb);
+    SDL_SetTextureAlphaMod(texture, ma);
+    SDL_DestroyTexture(scratch);
+    if (!read) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    return out;
 }
 
 SDL_Texture* TextureCache::SilhouetteFromFile(TextureId id) {

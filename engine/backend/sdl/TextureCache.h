@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace engine {
 /// from it, its flash silhouette when something of it is drawn flashed.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer), scaleMode_(ScaleModeFor(renderer)) {}
+    explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -31,6 +32,10 @@ public:
     /// Draws into a texture of its own for a moment; SDL restores the output, its viewport and
     /// its clip afterwards.
     SDL_Texture* Silhouette(TextureId id);
+    /// The pixels of `rect` of the texture of `id` as a new ARGB8888 surface the caller frees,
+    /// copied out of the texture (drawn into a texture of its own and read back; SDL restores
+    /// the output afterwards); nullptr when there is no such texture or it cannot be read back.
+    SDL_Surface* CopyPixels(TextureId id, const SDL_Rect& rect);
     /// Where the image of `id` has anything in it; nullptr as for Get.
     const PictureCoverage* Coverage(TextureId id);
 
@@ -64,11 +69,14 @@ private:
     Entry* Load(TextureId id);
     // Refilters the loaded textures when the quality level changed since the last look.
     void FollowQuality();
+    // Decodes the PNG at `path` into e.texture (and its coverage); false when libpng cannot.
+    bool ReadPng(Entry& e, const std::string& path, std::string& error);
     SDL_Texture* MakeSilhouette(SDL_Texture* texture);
     SDL_Texture* SilhouetteFromFile(TextureId id);
 
     SDL_Renderer* renderer_;
     SDL_ScaleMode scaleMode_;
+    bool software_ = false;
     int qualityGeneration_ = QualitySettings::generation();
     std::vector<Entry> entries_;
     int fileLoads_ = 0;

@@ -95,6 +95,19 @@ TEST_F(PictureFontTest, ThePictureTakesTheCharactersPlaceInMeasureAndDrawing) {
     EXPECT_EQ(GreenPixels("c16", ""), 0);
 }
 
+TEST_F(PictureFontTest, ThePictureIsCutFromTheTextureNotFromADecodedAtlas) {
+    // Measuring alone reads no picture.
+    EXPECT_GT(Width("c16", "TestCoins"), Width("16", "TestCoins"));
+    EXPECT_EQ(surface.drawer().textures().fileLoads(), 0);
+    // The atlas drawn and the same picture in a label: its image is read once.
+    DrawList list;
+    list.AddTexturedQuad(picture.texture, picture.rect,
+                         {Vector2{0, 32}, Vector2{64, 32}, Vector2{64, 0}, Vector2{0, 0}}, Color::white());
+    surface.Submit(list);
+    EXPECT_GT(GreenPixels("c16", "TestCoins"), 300);
+    EXPECT_EQ(surface.drawer().textures().fileLoads(), 1);
+}
+
 TEST_F(PictureFontTest, WrappedTextAndOtherCharactersStayText) {
     EXPECT_EQ(GreenPixels("c1\nc2", "TestCoins"), 0);
     EXPECT_EQ(GreenPixels("16", "TestCoins"), 0);
