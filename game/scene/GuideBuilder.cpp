@@ -14,7 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 namespace {
@@ -29,71 +31,111 @@ using ui_parts::Rect;
 
 // Scene values of the hints, in one place.
 constexpr int kGuideCanvasOrder = 150; // over the dialogs (100), under the ad overlays
-const Color kShade{0, 0, 0, 0.55f};
-const Color kHand{1, 0.86f, 0.35f, 1};
-const Color kTarget{1, 1, 1, 0.18f};
-constexpr Vector2 kHandSize{120, 120};
-constexpr Vector2 kBubbleSize{620, 110};
+const Color kShade{0, 0, 0, 0.3f};     // a paused cast: the water stays readable under it
+const Color kOutline{0.02f, 0.08f, 0.2f, 0.95f};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kHandSize{130, 130};
+constexpr Vector2 kBubbleSize{640, 112};
+constexpr Vector2 kHookTarget{420, 420}; // the press that ends a paused hint, around the hook
+constexpr Vector2 kBottleMark{120, 120};
 constexpr int kHintFontSize = 44;
 
 struct PointingHint {
     std::string_view name;
-    Vector2 anchor; // where on the screen the hand points
-    Vector2 offset; // from that anchor, in canvas units
+    std::string_view target; // what the hand points at
     std::string_view words;
-    Vector2 hand{0, 80};     // from the hint's centre
-    Vector2 bubble{0, -60};  // from the hint's centre
+    std::vector<std::string> alsoDone; // other presses that do what the hint asks
 };
 
-// Where each pointing hint sits: on the start button (its words above the upgrade panel,
-// which leaves no room between the two), over the three upgrades at the bottom,
-// the payout and species dialogs' buttons, the bottle's open button, the cash prize, the
-// cash balance at the top and the wallet's first page.
-constexpr PointingHint kPointingHints[] = {
-    {"startGame", {0.5f, 0}, {0, 150}, "Tap to cast!", {220, -30}, {0, 520}},
-    {"upgradeLength", {0.18f, 0}, {0, 520}, "Longer line, deeper fish"},
-    {"upgradeStrength", {0.5f, 0}, {0, 520}, "Carry more fish"},
-    {"upgradeEarning", {0.82f, 0}, {0, 520}, "Earn while away"},
-    {"clearFish", {0.5f, 0.5f}, {0, -420}, "Collect your catch"},
-    {"unlockFish", {0.5f, 0.5f}, {0, -420}, "A new species!"},
-    {"clickOpen", {0.5f, 0.5f}, {0, -300}, "Open the bottle"},
-    {"collectCash", {0.5f, 0.5f}, {0, -420}, "Collect the cash"},
-    {"clickCash", {0.8f, 1}, {0, -260}, "Your cash balance"},
-    {"clickPaypal", {0.5f, 0.5f}, {0, -200}, "Cash out here"},
+// What each pointing hint points at: the start button, the three upgrades (or the exchange
+// offers over them), the buttons of the payout, species, bottle and cash-prize dialogs, the
+// cash wallet's button and the wallet's first gift card.
+const PointingHint kPointingHints[] = {
+    {"startGame", "MainScreen/StartPanel/btnStart", "Tap to cast!", {}},
+    {"upgradeLength",
+     "MainScreen/SkillPanel/deepBtn",
+     "Longer line, deeper fish",
+     {"MainScreen/SkillPanel/click01"}},
+    {"upgradeStrength",
+     "MainScreen/SkillPanel/fishBtn",
+     "Carry more fish",
+     {"MainScreen/SkillPanel/click02"}},
+    {"upgradeEarning",
+     "MainScreen/SkillPanel/offlineBtn",
+     "Earn while away",
+     {"MainScreen/SkillPanel/click03"}},
+    {"clearFish", "Dialogs/rewardCoin/click", "Collect your catch", {"Dialogs/rewardCoin/doubleClick"}},
+    {"unlockFish", "Dialogs/NewFish/doubleClick", "A new species!", {"Dialogs/NewFish/click"}},
+    {"clickOpen", "Dialogs/Bottle/click", "Open the bottle", {}},
+    {"collectCash", "Dialogs/rewardCash/click", "Collect the cash", {"Dialogs/rewardCash/closs"}},
+    {"clickCash", "MainScreen/crash", "Your cash balance", {}},
+    {"clickPaypal",
+     "Dialogs/RedeemUI/card0",
+     "Cash out here",
+     {"Dialogs/RedeemUI/card1", "Dialogs/RedeemUI/card2", "Dialogs/RedeemUI/card3"}},
 };
+
+/// The words of a hint on a dark plate, white with an outline.
+GameObject* Words(Transform* parent, std::string_view words) {
+    engine::Image* plate =
+        Picture("bubble", parent, kCentre, kBubbleSize, {}, ui_parts::Sprite("UI", "panel_dark"),
+                ui_parts::Sprite("UI", "panel_dark") ? Color::white() : Color{0.06f, 0.1f, 0.22f, 0.9f});
+    plate->type = engine::Image::Type::Sliced;
+    engine::Text* text = Label("Text", &plate->gameObject()->transform(), kCentre,
+                               {kBubbleSize.x - 40, kBubbleSize.y}, {}, kHintFontSize, words);
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 36;
+    text->resizeTextMaxSize = kHintFontSize;
+    text->outline.enabled = true;
+    text->outline.color = kOutline;
+    return plate->gameObject();
+}
+
+GameObject* Hand(Transform* parent) {
+    return Picture("hand", parent, kCentre, kHandSize, {}, ui_parts::Sprite("Icons", "hand"))->gameObject();
+}
 
 GameObject* BuildPointingHint(Transform* canvas, const PointingHint& hint) {
-    GameObject* root = Rect(hint.name, canvas, hint.anchor, {700, 300}, hint.offset)->gameObject();
-    Picture("hand", &root->transform(), {0.5f, 0.5f}, kHandSize, hint.hand, ui_parts::Sprite("Icons", "hand"),
-            kHand);
-    Picture("bubble", &root->transform(), {0.5f, 0.5f}, kBubbleSize, hint.bubble, nullptr, kShade);
-    Label("Text", &root->transform(), {0.5f, 0.5f}, kBubbleSize, hint.bubble, kHintFontSize, hint.words);
-    root->AddComponent<GuideHint>();
+    engine::RectTransform* rect = Rect(hint.name, canvas, kCentre, {0, 0});
+    rect->Stretch();
+    GameObject* root = rect->gameObject();
+    auto* pointing = root->AddComponent<GuideHint>();
+    pointing->target = std::string(hint.target);
+    pointing->alsoDone = hint.alsoDone;
+    pointing->bubble = Words(&root->transform(), hint.words);
+    pointing->hand = Hand(&root->transform());
     root->SetActive(false);
     return root;
 }
 
-// A full-screen shade that swallows taps, with the one target that lets the cast go on.
-GameObject* BuildPausedCastHint(Transform* canvas, std::string_view name, Vector2 targetPosition,
-                                Vector2 targetSize, std::string_view words) {
-    engine::RectTransform* shade = Rect(name, canvas, {0.5f, 0.5f}, {0, 0});
+// A light shade that swallows taps, with the hook as the one target that lets the cast go on.
+GameObject* BuildPausedCastHint(Transform* canvas, std::string_view name, std::string_view words,
+                                bool marksTheBottle) {
+    engine::RectTransform* shade = Rect(name, canvas, kCentre, {0, 0});
     shade->Stretch();
     GameObject* root = shade->gameObject();
     engine::Image* blocker = root->AddComponent<engine::Image>();
     blocker->color = kShade;
     blocker->raycastTarget = true;
-    engine::RectTransform* target =
-        Rect("target", &root->transform(), {0.5f, 0.5f}, targetSize, targetPosition);
-    engine::Image* targetImage = target->gameObject()->AddComponent<engine::Image>();
-    targetImage->color = kTarget;
-    // The press goes to the shade, which decides whether it hit the target.
-    targetImage->raycastTarget = false;
-    Picture("hand", target->transform(), {0.5f, 0.5f}, kHandSize, {80, -80}, ui_parts::Sprite("Icons", "hand"),
-            kHand);
-    Label("Text", &root->transform(), {0.5f, 0.5f}, kBubbleSize, {targetPosition.x, targetPosition.y + 320},
-          kHintFontSize, words);
     GuideSwipToCollect* guide = root->AddComponent<GuideSwipToCollect>();
-    guide->rtf = target;
+    engine::Image* ring = Picture(
+        "target", &root->transform(), kCentre, kHookTarget, {}, ui_parts::Sprite("UI", "highlight_ring"),
+        ui_parts::Sprite("UI", "highlight_ring") ? Color::white() : Color{1, 1, 1, 0.18f});
+    // The press goes to the shade, which decides whether it hit the target.
+    ring->raycastTarget = false;
+    guide->rtf = engine::RectTransform::Of(ring->gameObject());
+    if (marksTheBottle) {
+        GameObject* mark = Rect("pointer", &root->transform(), kCentre, kBottleMark)->gameObject();
+        Picture("bottle", &mark->transform(), kCentre, kBottleMark, {}, ui_parts::Sprite("Icons", "bottle"));
+        guide->pointerArrow = Picture("arrow", &mark->transform(), kCentre, {84, 84}, {0, 0},
+                                      ui_parts::Sprite("Icons", "arrow_up"))
+                                  ->gameObject();
+        // The arrow sits beside the bottle, towards the top where the bottle waits.
+        engine::RectTransform::Of(guide->pointerArrow.get())->Place(kCentre, {84, 84}, {110, 0});
+        guide->pointer = mark;
+    }
+    guide->bubble = Words(&root->transform(), words);
+    guide->hand = Hand(&root->transform());
     root->SetActive(false);
     return root;
 }
@@ -119,11 +161,8 @@ void BuildGuide(engine::Scene& scene) {
     guide->collectCash = hints[7];
     guide->clickCash = hints[8];
     guide->clickPaypal = hints[9];
-    // The hook waits in the middle of the screen; the swipe starts from it.
-    guide->swipeToCollect =
-        BuildPausedCastHint(canvas, "swipeToCollect", {0, 0}, {360, 360}, "Swipe to collect fish");
-    guide->showBottlle =
-        BuildPausedCastHint(canvas, "showBottlle", {0, 200}, {360, 360}, "Catch the bottle!");
+    guide->swipeToCollect = BuildPausedCastHint(canvas, "swipeToCollect", "Swipe to collect fish", false);
+    guide->showBottlle = BuildPausedCastHint(canvas, "showBottlle", "Catch the bottle! Swipe to start", true);
 }
 
 } // namespace game

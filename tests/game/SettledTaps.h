@@ -11,15 +11,20 @@
 
 namespace gametest {
 
-/// Steps until a dialog that has just appeared takes taps (its first moment swallows them,
-/// so a tap meant for what was there before does not press it).
+/// Steps until the screen takes deliberate taps again: a dialog that has just appeared
+/// swallows taps for a moment (so a tap meant for what was there before does not press it),
+/// and so does the screen for a moment after the last dialog has gone.
 inline void WaitForDialogsToSettle(engine::GameHarness& h) {
     h.StepUntil(
         [&h] {
             const engine::GameObject* arming = h.scene().Find("ArmShield");
-            return !arming || !arming->activeInHierarchy();
+            const engine::GameObject* shield = h.scene().Find("TapShield");
+            const game::DialogTapGuard* guard = h.scene().FindObjectOfType<game::DialogTapGuard>();
+            const bool armed = arming && arming->activeInHierarchy();
+            const bool afterClose = shield && shield->activeInHierarchy() && guard && !guard->AnyDialogUp();
+            return !armed && !afterClose;
         },
-        2 * game::DialogTapGuard::kArmSeconds);
+        2 * (game::DialogTapGuard::kArmSeconds + game::DialogTapGuard::kGraceSeconds));
 }
 
 /// A deliberate tap on a settled screen: UiTest::Click once the dialogs have settled.

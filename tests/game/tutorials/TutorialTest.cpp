@@ -133,7 +133,8 @@ TEST_F(TutorialTest, TheCastWithTheFirstCashBottlePausesWithTheBottleHint) {
     EXPECT_FALSE(Active("swipeToCollect"));
     EXPECT_TRUE(GuideData::IsGuidedCatchBottle());
     EXPECT_EQ(engine::Time::timeScale, 0);
-    h.Tap({540, 1850});
+    // Far below the hook, where the target is not.
+    h.Tap({540, 300});
     EXPECT_TRUE(Active("showBottlle"));
     h.Tap(engine::UiTest::ScreenCenter(h.scene(), "showBottlle/target"));
     EXPECT_FALSE(Active("showBottlle"));
