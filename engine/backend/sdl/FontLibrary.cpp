@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/FontLibrary.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/LabelStyle.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Textures.h"
 #include "engine/resources/Resources.h"
@@ -51,11 +52,7 @@ FontLibrary::~FontLibrary() {
     if (ready_) TTF_Quit();
 }
 
-int FontLibrary::ClampSize(float pixelSize) {
-    const int step = pixelSize <= 24 ? 1 : pixelSize <= 48 ? 2 : pixelSize <= 96 ? 4 : 8;
-    const int size = static_cast<int>(std::lround(pixelSize / static_cast<float>(step))) * step;
-    return std::clamp(size, kMinSize, kMaxSize);
-}
+int FontLibrary::ClampSize(float pixelSize) { return LabelStyle::SetSize(pixelSize); }
 
 const FontLibrary::Face* FontLibrary::FindFace(std::string_view name) {
     // A picture font sets its text in its face (which is not a picture font itself).

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
+#include "engine/render/LabelStyle.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -479,20 +481,10 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawCommand& c) {
     const TextCache::Label* label = labels_.Get(c, list.Text(c), list.Font(c));
     if (!label) return;
     Flush();
-    const float s = label->scale;
-    const float w = static_cast<float>(label->width - 2 * label->outline) * s;
-    const float h = static_cast<float>(label->height - 2 * label->outline) * s;
-    const Rect& box = c.box;
-    const float x = c.alignment == TextAlignment::Left    ? box.xMin()
-                    : c.alignment == TextAlignment::Right ? box.xMax() - w
-                                                          : box.center().x - w * 0.5f;
-    const float top = c.verticalAlignment == TextVerticalAlignment::Top      ? box.yMax()
-                      : c.verticalAlignment == TextVerticalAlignment::Bottom ? box.yMin() + h
-                                                                             : box.center().y + h * 0.5f;
-    const float o = static_cast<float>(label->outline) * s;
+    const LabelStyle::Quad q = LabelStyle::Place(c, label->width, label->height, label->outline, label->scale);
     // Whole pixels keep the glyphs sharp.
-    const SDL_FRect dst{std::round(x - o), std::round(static_cast<float>(area_.h) - top - o),
-                        static_cast<float>(label->width) * s, static_cast<float>(label->height) * s};
+    const SDL_FRect dst{std::round(q.left), std::round(static_cast<float>(area_.h) - q.top), q.right - q.left,
+                        q.top - q.bottom};
     UseTexture(label->texture);
     TextureMods(label->texture, {255, 255, 255, Byte(c.color.a)});
     Copy(label->texture, nullptr, dst);

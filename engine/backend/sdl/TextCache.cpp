@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/TextureCache.h"
+#include "engine/render/LabelStyle.h"
 
 #include <SDL_ttf.h>
 
@@ -13,29 +14,12 @@
 namespace engine {
 
 namespace {
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); }
-
-void AppendInt(std::string& s, int v) { s.append(reinterpret_cast<const char*>(&v), sizeof v); }
-
-int OutlinePixels(const DrawCommand& c, float scale) {
-    if (c.outlineColor.a <= 0 || c.outlineWidth <= 0) return 0;
-    return std::max(1, static_cast<int>(std::lround(c.outlineWidth / scale)));
-}
-
-// The outline's alpha relative to the text's, so a label that fades as a whole keeps one texture.
-uint8_t RelativeOutlineAlpha(const DrawCommand& c) {
-    return c.color.a <= 0 ? 255 : Byte(std::min(1.0f, c.outlineColor.a / c.color.a));
-}
-
-int WrapWidth(const DrawCommand& c, float scale) {
-    return c.wrap ? std::max(1, static_cast<int>(c.box.width / scale)) : 0;
-}
-
-float ScaleOf(float pixelSize) {
-    const int size = FontLibrary::ClampSize(pixelSize);
-    return std::fabs(pixelSize - static_cast<float>(size)) > 0.5f ? pixelSize / static_cast<float>(size)
-                                                                  : 1.0f;
-}
+using Style = LabelStyle;
+uint8_t Byte(float v) { return Style::Byte(v); }
+int OutlinePixels(const DrawCommand& c, float scale) { return Style::OutlinePixels(c, scale); }
+uint8_t RelativeOutlineAlpha(const DrawCommand& c) { return Style::RelativeOutlineAlpha(c); }
+int WrapWidth(const DrawCommand& c, float scale) { return Style::WrapWidth(c, scale); }
+float ScaleOf(float pixelSize) { return Style::Scale(pixelSize); }
 } // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t capacity)
@@ -52,24 +36,7 @@ void TextCache::Clear() {
 }
 
 void TextCache::MakeKey(const DrawCommand& c, std::string_view text, std::string_view font) {
-    const float scale = ScaleOf(c.pixelSize);
-    key_.clear();
-    key_.append(font);
-    key_.push_back('\0');
-    AppendInt(key_, FontLibrary::ClampSize(c.pixelSize));
-    const int outline = OutlinePixels(c, scale);
-    AppendInt(key_, outline);
-    AppendInt(key_, WrapWidth(c, scale));
-    const char bytes[] = {static_cast<char>(Byte(c.color.r)),
-                          static_cast<char>(Byte(c.color.g)),
-                          static_cast<char>(Byte(c.color.b)),
-                          static_cast<char>(outline ? Byte(c.outlineColor.r) : 0),
-                          static_cast<char>(outline ? Byte(c.outlineColor.g) : 0),
-                          static_cast<char>(outline ? Byte(c.outlineColor.b) : 0),
-                          static_cast<char>(outline ? RelativeOutlineAlpha(c) : 0),
-                          static_cast<char>(c.alignment)};
-    key_.append(bytes, sizeof bytes);
-    key_.append(text);
+    LabelStyle::MakeKey(key_, c, text, font);
 }
 
 const TextCache::Label* TextCache::Get(const DrawCommand& command, std::string_view text,

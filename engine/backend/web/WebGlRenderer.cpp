@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/render/LabelStyle.h"
 #include "engine/render/Textures.h"
 
 #include <GLES2/gl2.h>
@@ -280,22 +281,12 @@ void WebGlRenderer::Draw(const DrawList& list, const DrawCommand& c) {
     case DrawKind::Text: {
         const WebLabels::Label* label = labels_.Get(c, list.Text(c), list.Font(c));
         if (!label) return;
-        const float s = label->scale;
-        const float w = static_cast<float>(label->width - 2 * label->outline) * s;
-        const float h = static_cast<float>(label->height - 2 * label->outline) * s;
-        const Rect& box = c.box;
-        const float x = c.alignment == TextAlignment::Left    ? box.xMin()
-                        : c.alignment == TextAlignment::Right ? box.xMax() - w
-                                                              : box.center().x - w * 0.5f;
-        const float top = c.verticalAlignment == TextVerticalAlignment::Top      ? box.yMax()
-                          : c.verticalAlignment == TextVerticalAlignment::Bottom ? box.yMin() + h
-                                                                                 : box.center().y + h * 0.5f;
-        const float o = static_cast<float>(label->outline) * s;
+        const LabelStyle::Quad q = LabelStyle::Place(c, label->width, label->height, label->outline, label->scale);
         // Whole pixels keep the glyphs sharp.
-        const float left = std::round(x - o);
-        const float upper = std::round(top + o);
-        const float right = left + static_cast<float>(label->width) * s;
-        const float lower = upper - static_cast<float>(label->height) * s;
+        const float left = std::round(q.left);
+        const float upper = std::round(q.top);
+        const float right = left + (q.right - q.left);
+        const float lower = upper - (q.top - q.bottom);
         const Color tint{1, 1, 1, c.color.a};
         AddQuad(label->texture, {Vector2{left, upper}, Vector2{right, upper}, Vector2{right, lower}, Vector2{left, lower}},
                 {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}}, tint, Color::white(), 0);
