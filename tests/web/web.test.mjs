@@ -1,6 +1,7 @@
 // The web build played in Debian's Chromium, headless, with a phone's screen and touch: it
-// loads without a console error, draws, casts, steers, ends a round that pays, and keeps the
-// coins and the sound switch across a reload. Pictures of the main screen and of a catch go
+// loads without a console error, draws, casts, steers, ends a round that pays, buys an
+// upgrade, and keeps the coins, the upgrade and the sound switch across a reload and a
+// browser restart. Pictures of the main screen and of a catch go
 // to $TIDEWICK_SCREENS_DIR (docs/screens to refresh the README's) as web-*.png.
 //
 // Run: scripts/test web (it builds the page first), or node --test tests/web/ after
@@ -94,10 +95,9 @@ async function probe() {
   return until('a sampled frame', () => window.tidewick.probe, 10);
 }
 
-before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'index.html')), `no web build in ${site}: run scripts/web --build-only`);
-  server = await start(site, { port: 0 });
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tidewick-web-profile-'));
+// Chromium on the test's own profile (kept across restarts of the browser) with a phone's
+// screen; every console error, page error and failed request is kept in `problems`.
+async function launch() {
   browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -116,6 +116,13 @@ before(async () => {
   page.on('pageerror', (e) => problems.push(String(e)));
   page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
   page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()} for ${r.url()}`); });
+}
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(site, 'index.html')), `no web build in ${site}: run scripts/web --build-only`);
+  server = await start(site, { port: 0 });
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tidewick-web-profile-'));
+  await launch();
 });
 
 after(async () => {
@@ -188,8 +195,12 @@ test('START casts, a drag steers the hook, and the round ends and pays', async (
   assert.deepEqual(problems, []);
 });
 
-test('the coins and the sound switch survive a reload', async () => {
-  const coins = await page.evaluate(() => window.tidewick.coins);
+test('an upgrade, the coins and the sound switch survive a reload and a browser restart', async () => {
+  // The round paid for a longer line.
+  const before = await page.evaluate(() => window.tidewick.coins);
+  await tapWidget('deepBtn');
+  const coins = await until('the purchase', (was) => window.tidewick.coins < was && window.tidewick.coins, 10, before);
+  await settle();
   const sound = await page.evaluate(() => window.tidewick.sound);
   await tapWidget('setting');
   const soundButton = await until('the settings', () => window.tidewick.buttons().find((b) => /\/sound$/.test(b.path)), 10);
@@ -200,6 +211,15 @@ test('the coins and the sound switch survive a reload', async () => {
   await until('the main screen', () => window.tidewick.gameState === 0, 30);
   assert.equal(await page.evaluate(() => window.tidewick.coins), coins);
   assert.equal(await page.evaluate(() => window.tidewick.sound), !sound);
+  const line = await page.evaluate(() => localStorage.getItem('tidewick:SkillData_Deep'));
+  assert.equal(line, 'i:2', 'the longer line is kept');
+
+  await browser.close();
+  await launch();
+  await open();
+  assert.equal(await page.evaluate(() => window.tidewick.coins), coins);
+  assert.equal(await page.evaluate(() => window.tidewick.sound), !sound);
+  assert.equal(await page.evaluate(() => localStorage.getItem('tidewick:SkillData_Deep')), 'i:2');
   assert.deepEqual(problems, []);
 });
 
