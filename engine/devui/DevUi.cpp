@@ -199,14 +199,6 @@ void DevUi::BuildFontIfNeeded() {
     ++fontGeneration_;
 }
 
-void DevUi::QueueKey(int scanCode, bool down) {
-    keyQueue_.push_back({KeyInput::Kind::Key, scanCode, down, {}, 0});
-}
-void DevUi::QueueText(std::string_view utf8) {
-    keyQueue_.push_back({KeyInput::Kind::Text, 0, false, std::string(utf8), 0});
-}
-void DevUi::QueueWheel(float steps) { keyQueue_.push_back({KeyInput::Kind::Wheel, 0, false, {}, steps}); }
-
 bool DevUi::wantsTextInput() const { return context_->IO.WantTextInput; }
 bool DevUi::wantsPointer() const { return pointerOwned_ || context_->IO.WantCaptureMouse; }
 
@@ -269,22 +261,23 @@ void DevUi::ApplyPointer(ImGuiIO& io) {
 
 void DevUi::ApplyKeys(ImGuiIO& io) {
     // As for the pointer: one change of each key per frame.
+    std::vector<DevInput::Event>& queue = DevInput::queued();
     bool changed[512] = {};
     std::size_t used = 0;
-    for (; used < keyQueue_.size(); ++used) {
-        const KeyInput& in = keyQueue_[used];
-        if (in.kind == KeyInput::Kind::Key) {
+    for (; used < queue.size(); ++used) {
+        const DevInput::Event& in = queue[used];
+        if (in.kind == DevInput::Event::Kind::Key) {
             if (in.key < 0 || in.key >= 512) continue;
             if (changed[in.key]) break;
             changed[in.key] = true;
             io.KeysDown[in.key] = in.down;
-        } else if (in.kind == KeyInput::Kind::Text) {
+        } else if (in.kind == DevInput::Event::Kind::Text) {
             io.AddInputCharactersUTF8(in.text.c_str());
         } else {
             io.MouseWheel += in.wheel;
         }
     }
-    keyQueue_.erase(keyQueue_.begin(), keyQueue_.begin() + static_cast<std::ptrdiff_t>(used));
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(used));
     io.KeyCtrl = io.KeysDown[kLeftCtrl] || io.KeysDown[kRightCtrl];
     io.KeyShift = io.KeysDown[kLeftShift] || io.KeysDown[kRightShift];
     io.KeyAlt = io.KeysDown[kLeftAlt] || io.KeysDown[kRightAlt];

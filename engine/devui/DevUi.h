@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DevInput.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Input.h"
 #include "engine/math/Vector2.h"
@@ -41,17 +42,6 @@ public:
         std::function<void()> newFrame;
         std::function<void()> shutdown;
     };
-    /// One key, text or wheel input, in the order the backend saw it.
-    struct KeyInput {
-        enum class Kind { Key, Text, Wheel } kind;
-        /// Key: the key's scan code (USB usage numbers, as SDL names them); Wheel: 0.
-        int key = 0;
-        bool down = false;
-        /// Text: UTF-8 typed; Wheel: empty.
-        std::string text;
-        /// Wheel: steps, positive away from the user.
-        float wheel = 0;
-    };
 
     DevUi();
     ~DevUi() override;
@@ -76,15 +66,10 @@ public:
     /// Rises whenever the font's picture changed, so a backend knows to upload it again.
     int fontGeneration() const { return fontGeneration_; }
 
-    void QueueKey(int scanCode, bool down);
-    void QueueText(std::string_view utf8);
-    void QueueWheel(float steps);
-    /// Input queued for the next frame, oldest first (the input recorder reads it).
-    const std::vector<KeyInput>& queued() const { return keyQueue_; }
-    /// Forgets the queued input (a replay feeds its own).
-    void DropQueued() { keyQueue_.clear(); }
-    /// Queues one recorded input.
-    void Queue(const KeyInput& input) { keyQueue_.push_back(input); }
+    /// Queue input for the next frame (engine::DevInput holds the queue).
+    void QueueKey(int scanCode, bool down) { DevInput::QueueKey(scanCode, down); }
+    void QueueText(std::string_view utf8) { DevInput::QueueText(utf8); }
+    void QueueWheel(float steps) { DevInput::QueueWheel(steps); }
 
     /// An interface text field has the focus (the backend routes typing here and shows a keyboard).
     bool wantsTextInput() const;
@@ -138,7 +123,6 @@ private:
     bool pointerOwned_ = false;
     bool mouseDown_ = false;
     ImVec2 mousePos_{-1e30f, -1e30f};
-    std::vector<KeyInput> keyQueue_;
     std::vector<ImVec4> windows_;
     struct NotedItem {
         std::string name;

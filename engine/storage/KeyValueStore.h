@@ -5,8 +5,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace engine {
+
+/// One stored value with its key, as a snapshot of a whole store lists it.
+struct StoredValue {
+    std::string key;
+    std::variant<int32_t, float, std::string> value;
+    bool operator==(const StoredValue&) const = default;
+};
 
 /// A persistent map from text keys to 32-bit ints, floats or texts. Every set is durable
 /// when it returns (write-through), unless the medium refuses it (a full disk, a read-only
@@ -43,6 +52,12 @@ public:
     virtual bool Flush() { return true; }
     /// Why the last save failed ("database or disk is full"); empty while saving works.
     virtual std::string SaveProblem() const { return {}; }
+    /// Every stored value, in key order, into `out`; false (and `out` empty) when this store
+    /// cannot list its keys.
+    virtual bool Snapshot(std::vector<StoredValue>& out) const {
+        out.clear();
+        return false;
+    }
 };
 
 /// The store the game reads and writes: a static front over the installed store, the

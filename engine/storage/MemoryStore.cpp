@@ -59,4 +59,10 @@ void MemoryStore::DeleteKey(std::string_view key) {
 
 void MemoryStore::DeleteAll() { values_.clear(); }
 
+bool MemoryStore::Snapshot(std::vector<StoredValue>& out) const {
+    out.clear();
+    for (const auto& [key, value] : values_) out.push_back({key, value});
+    return true;
+}
+
 } // namespace engine

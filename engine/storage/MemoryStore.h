@@ -20,6 +20,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    bool Snapshot(std::vector<StoredValue>& out) const override;
 
 private:
     std::map<std::string, std::variant<int32_t, float, std::string>, std::less<>> values_;

@@ -12,8 +12,10 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #include <fcntl.h>
@@ -525,5 +527,44 @@ std::size_t SqliteStore::UnsavedCount() const { return impl_->pending.size(); }
 bool SqliteStore::Flush() { return impl_->Flush(); }
 
 std::string SqliteStore::SaveProblem() const { return impl_->problem; }
+
+bool SqliteStore::Snapshot(std::vector<StoredValue>& out) const {
+    out.clear();
+    // The file's values, then the changes it has not taken yet over them.
+    std::map<std::string, std::variant<int32_t, float, std::string>, std::less<>> values;
+    const auto put = [&](std::string key, int kind, int32_t i, double f, std::string text) {
+        switch (static_cast<Kind>(kind)) {
+        case Kind::Int:
+            values[std::move(key)] = i;
+            break;
+        case Kind::Float:
+            values[std::move(key)] = static_cast<float>(f);
+            break;
+        case Kind::Text:
+            values[std::move(key)] = std::move(text);
+            break;
+        }
+    };
+    if (!impl_->pending.erasedAll()) {
+        const int rc =
+            EachRow(impl_->db, "SELECT key, kind, ival, fval, sval FROM kv", [&](sqlite3_stmt* row) {
+                put(std::string(ColumnText(row, 0)), sqlite3_column_int(row, 1), sqlite3_column_int(row, 2),
+                    sqlite3_column_double(row, 3), std::string(ColumnText(row, 4)));
+            });
+        if (rc != SQLITE_DONE) {
+            impl_->Report("list the keys");
+            return false;
+        }
+    }
+    for (const auto& [key, change] : impl_->pending.changes()) {
+        if (change.erased) {
+            values.erase(key);
+        } else {
+            put(key, change.kind, change.ival, change.fval, change.sval);
+        }
+    }
+    for (auto& [key, value] : values) out.push_back({key, std::move(value)});
+    return true;
+}
 
 } // namespace engine

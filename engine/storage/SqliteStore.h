@@ -41,6 +41,7 @@ public:
     std::size_t UnsavedCount() const override;
     bool Flush() override;
     std::string SaveProblem() const override;
+    bool Snapshot(std::vector<StoredValue>& out) const override;
 
     /// The file the store lives in.
     const std::string& path() const { return path_; }

@@ -1,5 +1,6 @@
 #include "engine/testing/GameHarness.h"
 
+#include "engine/core/DevInput.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/StaticResets.h"
@@ -32,6 +33,7 @@ GameHarness::GameHarness(Options options) : options_(options), clock_(options.cl
     Time::Reset();
     Input::Reset();
     TextInput::Reset();
+    DevInput::Reset();
     StaticResets::ResetAll();
     CleanState::ForgetLoadedAssets();
     CleanState::UseAssetRoots(options_.assetRoots);

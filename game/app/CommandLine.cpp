@@ -82,15 +82,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--record-frames needs a folder";
                 return std::nullopt;
             }
-        } else if (a == "--record-seconds" || a == "--record-rate") {
+        } else if (a == "--record-seconds" || a == "--record-rate" || a == "--digest-every") {
             int n = 0;
             if (!value(v)) return std::nullopt;
-            const int most = a == "--record-rate" ? 120 : 3600;
+            const int most = a == "--record-rate" ? 120 : a == "--digest-every" ? 100000 : 3600;
             if (!ParseNumber(v, n) || n < 1 || n > most) {
                 error = a + " takes a whole number from 1 to " + std::to_string(most) + ", not \"" + v + "\"";
                 return std::nullopt;
             }
-            (a == "--record-seconds" ? cl.recordSeconds : cl.recordRate) = n;
+            (a == "--record-seconds" ? cl.recordSeconds
+             : a == "--record-rate"  ? cl.recordRate
+                                     : cl.digestEvery) = n;
         } else if (a == "--record-time-scale") {
             float scale = 0;
             if (!value(v)) return std::nullopt;
@@ -99,10 +101,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.recordTimeScale = scale;
+        } else if (a == "--record-input" || a == "--replay") {
+            std::string& file = a == "--replay" ? cl.replay : cl.recordInput;
+            if (!value(file)) return std::nullopt;
+            if (file.empty()) {
+                error = a + " needs a file";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + a;
             return std::nullopt;
         }
+    }
+    if (!cl.replay.empty() && !cl.recordInput.empty()) {
+        error = "--replay and --record-input cannot be used together";
+        return std::nullopt;
     }
     return cl;
 }
@@ -122,6 +135,11 @@ std::string CommandLine::Usage() {
            "  --record-seconds N     length of the recording in seconds of game time (default 30)\n"
            "  --record-rate N        pictures per second of game time (default 30)\n"
            "  --record-time-scale X  how slowly the game runs while recording (default 0.08)\n"
+           "  --record-input FILE    write the run's seed, start state and every input to FILE\n"
+           "  --replay FILE     play the run recorded in FILE instead of live input, checking\n"
+           "                    its state digests; ends after its last frame or at the first\n"
+           "                    difference (exit status 3)\n"
+           "  --digest-every N  frames between two state digests of a recording (default 30)\n"
            "  --help            show this help\n";
 }
 

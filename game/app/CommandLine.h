@@ -30,6 +30,13 @@ struct CommandLine {
     int recordRate = 30;
     float recordTimeScale = 0.08f;
 
+    /// Writes the seed, the start state and every input of the run to this file (at the end).
+    std::string recordInput;
+    /// Plays the run recorded in this file instead of the live input.
+    std::string replay;
+    /// Frames between two state digests of a recording.
+    int digestEvery = 30;
+
     bool help = false;
 
     /// Parses argv (without the program name). Returns nothing and sets `error` when an

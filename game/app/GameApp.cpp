@@ -4,9 +4,13 @@
 #include "game/bridge/DesktopHost.h"
 #include "game/tools/recorder/render.h"
 
+#include "engine/core/DevInput.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/platform/CurlHttpFetcher.h"
 #include "engine/storage/SqliteStore.h"
+#include "engine/ui/TextInput.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +27,11 @@ std::string GameApp::DefaultDataDir() {
 }
 
 bool GameApp::Start(const CommandLine& options, std::string& error) {
+    // A fresh run: no time, input or frame count left from a run before (tests start several).
+    engine::Time::Reset();
+    engine::Input::Reset();
+    engine::TextInput::Reset();
+    engine::DevInput::Reset();
     // Whatever stops the start (no data folder, no save file, a failure of the system) ends in
     // one logged line and a false return, never in an escaping exception. The session logs
     // its own failures (a data error naming file, row and field) the same way.
@@ -37,7 +46,11 @@ bool GameApp::Start(const CommandLine& options, std::string& error) {
         Stop(false);
         return false;
     }
-    if (session_.Start(options.seed, error) && StartRecorder(options, error)) return true;
+    // A recorded or replayed run fixes its seed and talks to the host through the recording.
+    std::optional<uint64_t> seed = options.seed;
+    engine::HostBridge::Install(&recording_.Begin(options, *host_, seed));
+    if (ReplayRecorder* recorder = recording_.recorder()) recorder->folder = dataDir_ + "/replays";
+    if (session_.Start(seed, error) && StartRecorder(options, error)) return true;
     Stop(false);
     return false;
 }
@@ -55,16 +68,24 @@ bool GameApp::StartShell(const CommandLine& options, std::string& error) {
     engine::Log::Info("Tidewick " + engine::Application::info().version + " starting; data folder " +
                       dataDir_);
 
-    auto sqlite = engine::SqliteStore::Open(dataDir_ + "/progress.db");
-    if (!sqlite) {
-        error = "cannot open the save file in " + dataDir_;
-        return false;
+    if (!recording_.Prepare(options, error)) return false;
+    if (recording_.replaying()) {
+        // A replay plays on a copy of the recorded store: the player's save is never touched.
+        store_ = recording_.ReplayStore();
+    } else {
+        auto sqlite = engine::SqliteStore::Open(dataDir_ + "/progress.db");
+        if (!sqlite) {
+            error = "cannot open the save file in " + dataDir_;
+            return false;
+        }
+        store_ = std::move(sqlite);
     }
-    store_ = std::move(sqlite);
     engine::Store::Install(store_.get());
 
+    CommandLine answers = options;
+    if (recording_.replaying()) recording_.ReplayAttribution(answers);
     DesktopHost::Settings host;
-    switch (options.attribution) {
+    switch (answers.attribution) {
     case CommandLine::Attribution::Organic:
         host.attribution = AnalysisController::AFStatus::Organic;
         break;
@@ -75,10 +96,10 @@ bool GameApp::StartShell(const CommandLine& options, std::string& error) {
         host.attribution = AnalysisController::AFStatus::Unknow;
         break;
     }
-    host.lateAttributionSeconds = options.attributionDelay;
-    host.eventsFile = dataDir_ + "/analytics.jsonl";
+    host.lateAttributionSeconds = answers.attributionDelay;
+    // A replay's analytics were sent when it was played.
+    if (!recording_.replaying()) host.eventsFile = dataDir_ + "/analytics.jsonl";
     host_ = std::make_unique<DesktopHost>(std::move(host));
-    engine::HostBridge::Install(host_.get());
 
     // Made here, on the main thread, which sets libcurl up; gone with the app, which cancels
     // what is in flight and joins its thread.
@@ -102,6 +123,8 @@ bool GameApp::StartRecorder(const CommandLine& options, std::string& error) {
     recorder->渲染时长 = options.recordSeconds;
     recorder->帧率 = options.recordRate;
     recorder->时间流逝 = options.recordTimeScale;
+    // A replayed round keeps its own timing, or it would not be the same round.
+    recorder->keepGameTime = recording_.player() != nullptr;
     recorder->quitWhenDone = options.headless;
     engine::Application::SetTargetFrameRate(options.recordRate);
     engine::Log::Info("Recording " + std::to_string(options.recordSeconds) + " s of game time at " +
@@ -109,7 +132,11 @@ bool GameApp::StartRecorder(const CommandLine& options, std::string& error) {
     return true;
 }
 
-void GameApp::Frame(float realSeconds) { session_.Frame(realSeconds); }
+void GameApp::Frame(float realSeconds) {
+    recording_.BeforeFrame(realSeconds);
+    session_.Frame(realSeconds);
+    recording_.AfterFrame();
+}
 
 void GameApp::Stop() { Stop(true); }
 
@@ -119,8 +146,9 @@ void GameApp::Stop(bool announce) {
         engine::HttpFetcher::Install(nullptr);
         fetcher_.reset();
     }
+    recording_.End();
     if (host_) {
-        if (engine::HostBridge::Current() == host_.get()) engine::HostBridge::Install(nullptr);
+        engine::HostBridge::Install(nullptr);
         host_.reset();
     }
     if (store_) {

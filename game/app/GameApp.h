@@ -2,6 +2,7 @@
 
 #include "game/app/CommandLine.h"
 #include "game/app/GameSession.h"
+#include "game/app/RunRecording.h"
 
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HttpFetcher.h"
@@ -34,6 +35,11 @@ public:
         session_.extraBuilder = std::move(builder);
     }
     const std::string& dataDir() const { return dataDir_; }
+    /// 3 when a replay differed from its recording, otherwise 0.
+    int exitCode() const { return recording_.exitCode(); }
+    /// The replay being played, or the recording of this run (nullptr when neither).
+    ReplayPlayer* replayPlayer() { return recording_.player(); }
+    ReplayRecorder* replayRecorder() { return recording_.recorder(); }
 
     /// The user's data folder for the game ($XDG_DATA_HOME/tidewick or ~/.local/share/tidewick).
     static std::string DefaultDataDir();
@@ -52,6 +58,7 @@ private:
     std::unique_ptr<engine::HostBridge> host_;
     /// Downloads (the phone offer's icon); owned here so no transfer outlives the app.
     std::unique_ptr<engine::HttpFetcher> fetcher_;
+    RunRecording recording_;
     GameSession session_;
 };
 

@@ -18,6 +18,12 @@ public:
     /// Off at start; the developer tools switch it on.
     static inline bool EnableLog = false;
 
+    /// A test build's version text: "99" at a position after its first character ("1.99.0";
+    /// not "99.1", not "1.0.9"). It switches the developer tools and these traces on.
+    static bool VersionEnablesDebugging(std::string_view version) {
+        return version.size() > 1 && version.find("99", 1) != std::string_view::npos;
+    }
+
     /// A message for the platform's message log; `context` (optional) names the scene object
     /// it is about.
     static void Log(std::string_view message, const engine::Object* context = nullptr);

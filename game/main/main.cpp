@@ -2,6 +2,7 @@
 #include "game/app/GameApp.h"
 #include "game/core/GameState.h"
 #include "game/core/MainControl.h"
+#include "game/tools/replay/ReplayFile.h"
 
 #include "engine/backend/headless/RecordingUrlOpener.h"
 #include "engine/core/Screen.h"
@@ -237,7 +238,15 @@ int main(int argc, char** argv) {
     // The window comes first: it sets the screen size the scene is built for.
     std::unique_ptr<engine::SdlWindow> window;
     std::string windowError;
-    if (!options->headless) window = engine::SdlWindow::Open({}, windowError);
+    engine::SdlWindow::Options windowOptions;
+    // A replay's window has the recording's size, so the recorded pointer lands where it did.
+    if (!options->replay.empty()) {
+        if (auto screen = game::ReplayFile::RecordedScreen(options->replay)) {
+            windowOptions.width = screen->first;
+            windowOptions.height = screen->second;
+        }
+    }
+    if (!options->headless) window = engine::SdlWindow::Open(windowOptions, windowError);
     // Downloaded pictures are read with SDL_image.
     engine::SdlImageDecoder imageDecoder;
     engine::ImageDecoder::Install(&imageDecoder);
@@ -280,6 +289,8 @@ int main(int argc, char** argv) {
     if (!options->headless) engine::Log::Warning("This build has no window; running headless");
     code = RunHeadless(app, *options, drawing);
 #endif
+    // A replay that differed from its recording ends the run with its own status.
+    if (code == 0) code = app.exitCode();
     drawing.Detach();
     app.Stop();
 #if TIDEWICK_HAS_SDL

@@ -47,9 +47,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         error = "only SDL's " + name + " video driver is available";
         return nullptr;
     }
-    int width = 0;
-    int height = 0;
-    InitialSize(width, height);
+    int width = options.width;
+    int height = options.height;
+    if (width <= 0 || height <= 0) InitialSize(width, height);
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {

@@ -26,6 +26,9 @@ public:
         std::string title = "Tidewick";
         /// Skip the GPU and draw with SDL's software renderer.
         bool software = false;
+        /// The window's first size in screen points; 0: sized to the desktop.
+        int width = 0;
+        int height = 0;
     };
 
     /// Opens the window, or returns nullptr with `error` set (no display, no renderer).

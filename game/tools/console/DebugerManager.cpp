@@ -54,7 +54,7 @@ ImGuiStyle BaseStyle() {
 } // namespace
 
 bool DebugerManager::VersionAllowsDebugging(std::string_view version) {
-    return version.size() > 1 && version.find("99", 1) != std::string_view::npos;
+    return Debuger::VersionEnablesDebugging(version);
 }
 
 float DebugerManager::WindowScale() {

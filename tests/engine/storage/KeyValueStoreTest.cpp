@@ -5,9 +5,11 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/SqliteStore.h"
+#include "engine/testing/SmallFilesystem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -151,6 +153,79 @@ TEST(StoreTest, UsesAFreshMemoryStoreUntilOneIsInstalled) {
     engine::Store::Install(nullptr);
     EXPECT_FALSE(engine::Store::HasKey("Coins"));
     EXPECT_EQ(engine::Store::GetString("Name", "none"), "none");
+}
+
+} // namespace
+
+namespace {
+
+// What a replay records of the save file: every key with its type and value, in key order.
+TEST(StoreSnapshotTest, ListsEveryValueInKeyOrder) {
+    engine::Log::SetEcho(false);
+    TempDir dir;
+    std::unique_ptr<engine::KeyValueStore> stores[] = {
+        std::make_unique<engine::MemoryStore>(),
+        engine::SqliteStore::Open((dir.path() / "prefs.db").string())};
+    for (auto& store : stores) {
+        ASSERT_NE(store, nullptr);
+        store->SetString("b", "text with \"quotes\"");
+        store->SetInt("a", INT_MIN);
+        store->SetFloat("c", 0.1f);
+        store->SetInt("d", 1);
+        store->SetString("d", "replaced");
+        store->SetString("", "empty key");
+        std::vector<engine::StoredValue> listed;
+        ASSERT_TRUE(store->Snapshot(listed));
+        const std::vector<engine::StoredValue> expected = {
+            {"", std::string("empty key")},
+            {"a", int32_t{INT_MIN}},
+            {"b", std::string("text with \"quotes\"")},
+            {"c", 0.1f},
+            {"d", std::string("replaced")},
+        };
+        EXPECT_EQ(listed, expected);
+        store->DeleteAll();
+        ASSERT_TRUE(store->Snapshot(listed));
+        EXPECT_TRUE(listed.empty());
+    }
+    engine::Log::SetEcho(true);
+}
+
+} // namespace
+
+namespace {
+
+// Changes a full disk refused are part of what the game reads, so a snapshot lists them too.
+TEST(StoreSnapshotTest, ChangesTheDiskRefusedAreListed) {
+    engine::SmallFilesystem disk(512 * 1024);
+    if (!disk.ok()) GTEST_SKIP() << "no small filesystem can be mounted here: " << disk.why();
+    engine::Log::SetEcho(false);
+    auto store = engine::SqliteStore::Open((disk.path() / "progress.db").string());
+    ASSERT_NE(store, nullptr);
+    store->SetInt("level", 1);
+    store->SetString("gone", "x");
+    disk.Fill();
+    for (int i = 0; i < 2000 && store->UnsavedCount() == 0; ++i)
+        store->SetString("filler" + std::to_string(i), std::string(512, 'f'));
+    ASSERT_GT(store->UnsavedCount(), 0u);
+    store->SetInt("level", 7);
+    store->DeleteKey("gone");
+    std::vector<engine::StoredValue> listed;
+    ASSERT_TRUE(store->Snapshot(listed));
+    const auto find = [&](const std::string& key) -> const engine::StoredValue* {
+        for (const engine::StoredValue& v : listed)
+            if (v.key == key) return &v;
+        return nullptr;
+    };
+    ASSERT_NE(find("level"), nullptr);
+    EXPECT_EQ(std::get<int32_t>(find("level")->value), 7);
+    EXPECT_EQ(find("gone"), nullptr);
+    EXPECT_TRUE(std::is_sorted(
+        listed.begin(), listed.end(),
+        [](const engine::StoredValue& a, const engine::StoredValue& b) { return a.key < b.key; }));
+    disk.Free();
+    store.reset();
+    engine::Log::SetEcho(true);
 }
 
 } // namespace

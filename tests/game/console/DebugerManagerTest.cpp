@@ -4,12 +4,17 @@
 #include "game/economy/MoneyData.h"
 #include "game/foundation/Debuger.h"
 #include "game/tools/console/IDebuger.h"
+#include "game/tools/replay/ReplayFile.h"
+#include "game/tools/replay/ReplayRecorder.h"
 
 #include "engine/core/Input.h"
 #include "engine/devui/DevUi.h"
 #include "engine/log/Log.h"
 #include "engine/render/QualitySettings.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <thread>
 
 namespace consoletest {
@@ -271,6 +276,34 @@ TEST_F(Console, QuitButtonAsksTheLoopToEnd) {
     EXPECT_FALSE(engine::Application::quitRequested());
     TapItem("quit");
     EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(Console, TheEnvironmentPageSavesTheRunAsAReplay) {
+    OpenPage("环境");
+    EXPECT_FALSE(Shows("save replay")) << "nothing is recorded, so nothing to save";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tidewick-console-replays-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        game::ReplayStart start;
+        start.seed = 5;
+        game::ReplayRecorder recorder(start, engine::Application::info().version);
+        recorder.folder = folder.string();
+        for (int i = 0; i < 3; ++i) recorder.BeforeFrame(1.0f / 60.0f);
+        h.Step();
+        TapItem("save replay");
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder));
+    std::vector<std::filesystem::path> saved(std::filesystem::directory_iterator(folder), {});
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].extension(), ".twr");
+    EXPECT_TRUE(h.LogContains("play it with --replay " + saved[0].string()));
+    std::string error;
+    const auto file = game::ReplayFile::Read(saved[0].string(), "1.99.0", error);
+    ASSERT_TRUE(file.has_value()) << error;
+    EXPECT_EQ(file->start.seed, 5u);
+    EXPECT_EQ(file->frames.size(), 3u);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Console, DebugSwitchesFlipTheirDrawings) {

@@ -45,6 +45,9 @@ TEST(CommandLineTest, RefusesUnknownAndMalformedOptions) {
         {{"--record-rate", "121"}, "--record-rate takes a whole number from 1 to 120"},
         {{"--record-time-scale", "0"}, "--record-time-scale takes a time scale above 0"},
         {{"--record-time-scale", "1.5"}, "--record-time-scale takes a time scale above 0"},
+        {{"--digest-every", "x"}, "--digest-every takes a whole number"},
+        {{"--replay", ""}, "--replay needs a file"},
+        {{"--record-input", "a", "--replay", "b"}, "cannot be used together"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -85,21 +88,24 @@ TEST(CommandLineTest, RecordingOptionsHaveTheirDefaults) {
     EXPECT_EQ(plain->recordSeconds, 30);
     EXPECT_EQ(plain->recordRate, 30);
     EXPECT_FLOAT_EQ(plain->recordTimeScale, 0.08f);
+    EXPECT_EQ(plain->digestEvery, 30);
     auto cl = CommandLine::Parse({"--record-frames", "shots", "--record-seconds", "12", "--record-rate", "24",
-                                  "--record-time-scale", "0.25"},
+                                  "--record-time-scale", "0.25", "--replay", "round.twr", "--digest-every", "10"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->recordFrames, "shots");
     EXPECT_EQ(cl->recordSeconds, 12);
     EXPECT_EQ(cl->recordRate, 24);
     EXPECT_FLOAT_EQ(cl->recordTimeScale, 0.25f);
+    EXPECT_EQ(cl->replay, "round.twr");
+    EXPECT_EQ(cl->digestEvery, 10);
 }
 
 TEST(CommandLineTest, UsageNamesEveryOption) {
     std::string usage = CommandLine::Usage();
     for (const char* option :
          {"--headless", "--frames", "--data-dir", "--seed", "--attribution", "--attribution-delay",
-          "--record-frames", "--record-seconds", "--record-rate", "--record-time-scale", "--help"}) {
+          "--record-frames", "--record-seconds", "--record-rate", "--record-time-scale", "--record-input", "--replay", "--digest-every", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
