@@ -1,13 +1,16 @@
 // Gathers what the web page ships, from the sources and a native build's generated assets:
 //   <out>/assets/  the tables, atlases, skeletons and sounds (packaged into the page's files)
 //   <out>/fonts/   the two faces cut down to the characters the game can show, with licences
-// Sounds become Ogg Vorbis (ffmpeg); fonts are subset with fontTools (pyftsubset). Only what
-// the game loads goes in: no contact sheet, no art descriptions, no workbook.
+// Sounds become Ogg Vorbis (ffmpeg), pictures are re-encoded smaller without loss, fonts are
+// subset with fontTools (pyftsubset). Only what the game loads goes in: no contact sheet, no
+// art descriptions, no workbook.
 //
 // node tools/web/stage.mjs --source <repository> --native <build>/assets_gen --out <dir>
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+
+import { recompressPng } from './PngRecompress.mjs';
 
 function option(name) {
   const i = process.argv.indexOf(name);
@@ -67,9 +70,14 @@ copyAll(path.join(source, 'assets', 'Jsons'), path.join(assets, 'Jsons'), (f) =>
 const streaming = path.join(source, 'assets', 'StreamingAssets');
 if (fs.existsSync(streaming)) fs.cpSync(streaming, path.join(assets, 'StreamingAssets'), { recursive: true });
 
-// The generated art and skeletons as they are (the pictures are PNGs already).
+// The generated art and skeletons; the pictures re-encoded losslessly for the download (the
+// game's build writes them for a quick start, not for size).
 const atlases = copyAll(path.join(native, 'Atlases'), path.join(assets, 'Atlases'),
                         (f) => f.endsWith('.png') || f.endsWith('.json'));
+for (const png of files(path.join(assets, 'Atlases'), (f) => f.endsWith('.png'))) {
+  const file = path.join(assets, 'Atlases', png);
+  fs.writeFileSync(file, recompressPng(fs.readFileSync(file)));
+}
 copyAll(path.join(native, 'Skeletons'), path.join(assets, 'Skeletons'), (f) => f.endsWith('.json'));
 
 // Sounds: Ogg Vorbis is a tenth of the WAV's size and every browser decodes it.
