@@ -13,14 +13,12 @@ void Component::SetEnabled(bool enabled) {
         life_.enabledCalled = true;
         OnEnable();
         gameObject_->scene().QueueStart(this);
+        gameObject_->scene().Activated(this);
     } else if (!enabled && life_.enabledCalled) {
         life_.enabledCalled = false;
         OnDisable();
+        gameObject_->scene().Deactivated(this);
     }
-}
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !life_.destroying;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

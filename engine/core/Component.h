@@ -28,20 +28,15 @@ public:
     /// Enables or disables this component; routines keep running either way.
     void SetEnabled(bool enabled);
     /// Enabled and its object active in the hierarchy.
-    bool isActiveAndEnabled() const;
-
-    template <class T>
-    T* GetComponent() const {
-        return gameObject_->GetComponent<T>();
+    bool isActiveAndEnabled() const {
+        return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !life_.destroying;
     }
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+
+    template <class T> T* GetComponent() const { return gameObject_->GetComponent<T>(); }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         return gameObject_->GetComponentInChildren<T>(includeInactive);
     }
-    template <class T>
-    T* GetComponentInParent() const {
-        return gameObject_->GetComponentInParent<T>();
-    }
+    template <class T> T* GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
 
     /// Starts a timed sequence owned by this component; its first step runs now. The routine
     /// stops when this object is deactivated or destroyed.
@@ -53,25 +48,23 @@ public:
 
     /// Calls `method` after `delay` seconds of scaled time (frozen at time scale 0). Delayed
     /// calls keep going while the object is inactive and end with its destruction.
-    template <class T>
-    void Invoke(void (T::*method)(), float delay) {
+    template <class T> void Invoke(void (T::*method)(), float delay) {
         T* self = static_cast<T*>(this);
-        ScheduleCall(InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, -1);
+        ScheduleCall(
+            InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, -1);
     }
     /// Calls `method` after `delay` seconds, then every `rate` seconds.
-    template <class T>
-    void InvokeRepeating(void (T::*method)(), float delay, float rate) {
+    template <class T> void InvokeRepeating(void (T::*method)(), float delay, float rate) {
         T* self = static_cast<T*>(this);
-        ScheduleCall(InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, rate);
+        ScheduleCall(
+            InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, rate);
     }
-    template <class T>
-    void CancelInvoke(void (T::*method)()) {
+    template <class T> void CancelInvoke(void (T::*method)()) {
         InvokeKey key = InvokeKey::Of(method);
         CancelCalls(&key);
     }
     void CancelInvoke() { CancelCalls(nullptr); }
-    template <class T>
-    bool IsInvoking(void (T::*method)()) const {
+    template <class T> bool IsInvoking(void (T::*method)()) const {
         InvokeKey key = InvokeKey::Of(method);
         return HasCalls(&key);
     }
@@ -80,8 +73,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// Every frame while active and enabled. A component that does not override it (this one
+    /// is reached) is left out of the frame's update list from then on.
+    virtual void Update() { life_.noUpdate = true; }
+    /// After every Update of the frame; left out the same way when not overridden.
+    virtual void LateUpdate() { life_.noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// A trigger area on this object first overlapped `other` (reported once per overlap).
@@ -94,6 +90,14 @@ public:
         bool enabledCalled = false;
         bool destroying = false;
         bool queuedForStart = false;
+        /// The component's own Update / LateUpdate does nothing (the base one was reached).
+        bool noUpdate = false;
+        bool noLateUpdate = false;
+        /// In the scene's update / late update list.
+        bool inUpdateList = false;
+        bool inLateList = false;
+        /// Order of registration with the scene: the order the frame steps call components in.
+        uint64_t sequence = 0;
     };
     LifeState& life() { return life_; }
     const LifeState& life() const { return life_; }

@@ -43,7 +43,10 @@ void GameObject::Destroy(GameObject* object) {
 
 void GameObject::MarkDestroying() {
     destroying_ = true;
-    for (auto& c : components_) c->life().destroying = true;
+    for (auto& c : components_) {
+        c->life().destroying = true;
+        scene_->Deactivated(c.get());
+    }
     for (auto& kid : children_) kid->MarkDestroying();
 }
 
@@ -88,6 +91,7 @@ void GameObject::RefreshActive(bool parentActive) {
                 life.enabledCalled = true;
                 c->OnEnable();
                 scene_->QueueStart(c);
+                scene_->Activated(c);
             }
         } else {
             if (activeInHierarchy_) break;
@@ -95,6 +99,7 @@ void GameObject::RefreshActive(bool parentActive) {
             if (life.enabledCalled) {
                 life.enabledCalled = false;
                 c->OnDisable();
+                scene_->Deactivated(c);
             }
         }
     }
@@ -150,11 +155,13 @@ std::unique_ptr<Component> GameObject::DetachComponent(Component* component) {
 void GameObject::DestroyComponent(Component* component) {
     if (!component || component->life().destroying) return;
     component->life().destroying = true;
+    scene_->Deactivated(component);
     scene_->QueueDestroy(component);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     auto owned = std::move(*it);
     children_.erase(it);

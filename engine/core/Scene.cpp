@@ -69,11 +69,7 @@ void Scene::Frame(float realSeconds) {
     RunStarts();
     RunSystems(FramePhase::Start);
 
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->life().started && c->isActiveAndEnabled()) c->Update();
-    }
+    RunStep(update_, false);
     RunSystems(FramePhase::Update);
 
     scheduler_.RunUpdatePhase();
@@ -81,11 +77,7 @@ void Scene::Frame(float realSeconds) {
 
     RunSystems(FramePhase::Animation);
 
-    const std::size_t lateCount = components_.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
-        Component* c = components_[i];
-        if (c && c->life().started && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    RunStep(late_, true);
     RunSystems(FramePhase::LateUpdate);
 
     RunSystems(FramePhase::Render);
@@ -109,6 +101,7 @@ void Scene::RunStarts() {
             if (!c || c->life().started || !c->isActiveAndEnabled()) continue;
             c->life().started = true;
             c->Start();
+            Activated(c);
         }
         startBatch_.clear();
     }
@@ -162,7 +155,88 @@ bool Scene::Usable(const Component* c, bool includeInactive) {
     return includeInactive || c->isActiveAndEnabled();
 }
 
-void Scene::Register(Component* c) { components_.push_back(c); }
+void Scene::Register(Component* c) {
+    c->life().sequence = nextSequence_++;
+    components_.push_back(c);
+}
+
+namespace {
+bool Earlier(const Component* c, uint64_t sequence) { return c->life().sequence < sequence; }
+bool Before(uint64_t sequence, const Component* c) { return sequence < c->life().sequence; }
+} // namespace
+
+void Scene::Insert(StepList& list, Component* c) {
+    auto at = std::upper_bound(list.items.begin(), list.items.end(), c->life().sequence, Before);
+    list.items.insert(at, c);
+    ++list.version;
+}
+
+void Scene::Remove(StepList& list, Component* c) {
+    auto at = std::lower_bound(list.items.begin(), list.items.end(), c->life().sequence, Earlier);
+    if (at != list.items.end() && *at == c) {
+        list.items.erase(at);
+        ++list.version;
+    }
+}
+
+void Scene::Activated(Component* c) {
+    Component::LifeState& life = c->life();
+    if (clearing_ || !life.started || !life.enabledCalled || life.destroying) return;
+    if (!life.noUpdate && !life.inUpdateList) {
+        life.inUpdateList = true;
+        Insert(update_, c);
+    }
+    if (!life.noLateUpdate && !life.inLateList) {
+        life.inLateList = true;
+        Insert(late_, c);
+    }
+}
+
+void Scene::Deactivated(Component* c) {
+    Component::LifeState& life = c->life();
+    if (life.inUpdateList) {
+        life.inUpdateList = false;
+        Remove(update_, c);
+    }
+    if (life.inLateList) {
+        life.inLateList = false;
+        Remove(late_, c);
+    }
+}
+
+void Scene::RunStep(StepList& list, bool late) {
+    // Components made during the step wait for the next frame.
+    const uint64_t limit = nextSequence_;
+    uint64_t seen = list.version;
+    uint64_t last = 0;
+    std::size_t i = 0;
+    for (;;) {
+        if (list.version != seen) {
+            seen = list.version;
+            i = static_cast<std::size_t>(
+                std::upper_bound(list.items.begin(), list.items.end(), last, Before) - list.items.begin());
+        }
+        if (i >= list.items.size()) break;
+        Component* c = list.items[i++];
+        Component::LifeState& life = c->life();
+        if (life.sequence >= limit) break;
+        last = life.sequence;
+        if (!c->isActiveAndEnabled()) continue;
+        if (late) {
+            c->LateUpdate();
+            if (life.noLateUpdate && life.inLateList) {
+                life.inLateList = false;
+                Remove(late_, c);
+            }
+        } else {
+            c->Update();
+            if (life.noUpdate && life.inUpdateList) {
+                life.inUpdateList = false;
+                Remove(update_, c);
+            }
+        }
+    }
+}
 
 void Scene::QueueStart(Component* c) {
     if (c->life().started || c->life().queuedForStart) return;
@@ -175,6 +249,7 @@ void Scene::QueueDestroy(Component* c) { destroyComponents_.push_back(c); }
 
 void Scene::Unregister(Component* c) {
     if (clearing_) return;
+    Deactivated(c);
     auto it = std::find(components_.begin(), components_.end(), c);
     if (it != components_.end()) {
         *it = nullptr;
@@ -274,6 +349,8 @@ void Scene::Clear() {
     roots_.clear();
     scheduler_.Clear();
     components_.clear();
+    update_.items.clear();
+    late_.items.clear();
     startQueue_.clear();
     startBatch_.clear();
     destroyObjects_.clear();

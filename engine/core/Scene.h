@@ -43,16 +43,14 @@ public:
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     /// The first active, enabled component of type T, or nullptr (includeInactive: any).
-    template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_) {
             if (!c) continue;
             if (auto* t = dynamic_cast<T*>(c); t && Usable(c, includeInactive)) return t;
         }
         return nullptr;
     }
-    template <class T>
-    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
         for (Component* c : components_) {
             if (!c) continue;
             if (auto* t = dynamic_cast<T*>(c); t && Usable(c, includeInactive)) out.push_back(t);
@@ -77,8 +75,25 @@ public:
     std::size_t RootIndex(const GameObject* o) const;
     /// Runs the disable and destroy calls of everything below `o` and unregisters it.
     void Teardown(GameObject* o);
+    /// `c` was enabled on an active object (OnEnable ran) or started: it joins the frame's
+    /// update lists when it is started and has an Update / LateUpdate of its own.
+    void Activated(Component* c);
+    /// `c` was disabled, deactivated or marked for destruction: it leaves the update lists.
+    void Deactivated(Component* c);
+    /// Components in the update and late-update lists (active, enabled, started, with steps).
+    std::size_t updateListSize() const { return update_.items.size(); }
+    std::size_t lateUpdateListSize() const { return late_.items.size(); }
 
 private:
+    // The components a frame step calls, in the order they registered. Changed while the
+    // step runs (a component enables another), the step carries on after the last one called.
+    struct StepList {
+        std::vector<Component*> items;
+        uint64_t version = 0;
+    };
+    static void Insert(StepList& list, Component* c);
+    static void Remove(StepList& list, Component* c);
+    void RunStep(StepList& list, bool late);
     static bool Usable(const Component* c, bool includeInactive);
     void RunSystems(FramePhase phase);
     void DeliverHostMessages();
@@ -95,6 +110,9 @@ private:
     std::vector<HostMessage> hostMessages_;
     std::vector<std::pair<FramePhase, FrameSystem*>> systems_;
     Scheduler scheduler_;
+    StepList update_;
+    StepList late_;
+    uint64_t nextSequence_ = 1;
     bool hasNullComponents_ = false;
     bool clearing_ = false;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -128,7 +130,8 @@ TEST_F(FrameLoopTest, ObjectMadeAndDestroyedInOneUpdateNeverStarts) {
     scene.CreateObject("a")->AddComponent<Spawner>();
     scene.Frame(0.1f);
     scene.Frame(0.1f);
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"brief:awake", "brief:enable", "brief:disable", "brief:destroy"}));
+    EXPECT_EQ(gEvents,
+              (std::vector<std::string>{"brief:awake", "brief:enable", "brief:disable", "brief:destroy"}));
 }
 
 TEST_F(FrameLoopTest, DisabledComponentSkipsUpdatesButKeepsRoutines) {
@@ -174,6 +177,69 @@ TEST_F(FrameLoopTest, DestroyingParentDestroysChildrenOnce) {
     scene.Frame(0.1f);
     EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "c:destroy"), 1);
     EXPECT_TRUE(scene.roots().empty());
+}
+
+// Runs an action on its Update, then records its own update.
+class Switcher : public Component {
+public:
+    Switcher(std::string tag, std::function<void()> action)
+        : tag_(std::move(tag)), action_(std::move(action)) {}
+    void Update() override {
+        gEvents.push_back(tag_ + ":update");
+        if (action_) action_();
+    }
+
+private:
+    std::string tag_;
+    std::function<void()> action_;
+};
+
+class Quiet : public Component {};
+
+TEST_F(FrameLoopTest, WhatAnUpdateSwitchesOnOrOffCountsFromTheComponentAfterIt) {
+    // Made in this order: x, then a (which switches the others), then b and c.
+    std::function<void()> action;
+    GameObject* o = scene.CreateObject("o");
+    auto* x = o->AddComponent<Recorder>("x");
+    o->AddComponent<Switcher>("a", [&] {
+        if (action) action();
+    });
+    auto* b = o->AddComponent<Recorder>("b");
+    auto* c = o->AddComponent<Recorder>("c");
+    scene.Frame(0.1f);
+    x->SetEnabled(false);
+    b->SetEnabled(false);
+    gEvents.clear();
+    action = [&] {
+        x->SetEnabled(true);  // before a: its turn has passed
+        b->SetEnabled(true);  // after a: still to come this frame
+        c->SetEnabled(false); // after a: no longer due
+    };
+    scene.Frame(0.1f);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"a:update", "x:enable", "b:enable", "c:disable", "b:update",
+                                                 "x:late", "b:late"}));
+    action = nullptr;
+    gEvents.clear();
+    scene.Frame(0.1f);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"x:update", "a:update", "b:update", "x:late", "b:late"}));
+}
+
+TEST_F(FrameLoopTest, ComponentsWithoutUpdatesLeaveTheUpdateListsAndOthersJoinAndLeaveWithTheirObject) {
+    GameObject* o = scene.CreateObject("o");
+    o->AddComponent<Quiet>();
+    o->AddComponent<Recorder>("r");
+    scene.Frame(0.1f);
+    EXPECT_EQ(scene.updateListSize(), 1u) << "the quiet one was called once and dropped";
+    EXPECT_EQ(scene.lateUpdateListSize(), 1u);
+    o->SetActive(false);
+    EXPECT_EQ(scene.updateListSize(), 0u);
+    o->SetActive(true);
+    EXPECT_EQ(scene.updateListSize(), 1u);
+    GameObject::Destroy(o);
+    EXPECT_EQ(scene.updateListSize(), 0u) << "leaves as soon as it is marked for destruction";
+    gEvents.clear();
+    scene.Frame(0.1f);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"r:disable", "r:destroy"}));
 }
 
 TEST_F(FrameLoopTest, TimeCountsScaledAndRealSeconds) {
