@@ -15,7 +15,7 @@ std::deque<TextureInfo>& Table() {
 TextureId Textures::Intern(std::string_view path, int width, int height) {
     std::deque<TextureInfo>& table = Table();
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].path == path) {
+        if (table[i].path == path && table[i].bytes.empty()) {
             if (width > 0 && height > 0) {
                 table[i].width = width;
                 table[i].height = height;
@@ -23,7 +23,16 @@ TextureId Textures::Intern(std::string_view path, int width, int height) {
             return static_cast<TextureId>(i + 1);
         }
     }
-    table.push_back({std::string(path), width, height, nullptr, 0});
+    table.push_back({std::string(path), width, height, nullptr, 0, {}});
+    return static_cast<TextureId>(table.size());
+}
+
+TextureId Textures::InternImage(std::string_view name, std::vector<uint8_t> png, int width, int height) {
+    std::deque<TextureInfo>& table = Table();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].path == name && table[i].bytes == png) return static_cast<TextureId>(i + 1);
+    }
+    table.push_back({std::string(name), width, height, nullptr, 0, std::move(png)});
     return static_cast<TextureId>(table.size());
 }
 

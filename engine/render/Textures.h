@@ -13,7 +13,8 @@ using TextureId = uint32_t;
 inline constexpr TextureId kNoTexture = 0;
 
 /// What a backend needs to load a texture: the image file and its size in pixels, or, for a
-/// picture that is no file (a download), its pixels in memory.
+/// picture that is no file, its pixels in memory (a download) or its PNG file's bytes (a
+/// bundle's picture, decoded when first drawn).
 struct TextureInfo {
     std::string path;
     int width = 0;
@@ -22,6 +23,8 @@ struct TextureInfo {
     std::shared_ptr<const std::vector<uint8_t>> pixels;
     /// Rises each time the pixels are replaced, so a backend loads them again.
     uint32_t generation = 0;
+    /// The PNG file of a bundle's picture; empty for any other texture.
+    std::vector<uint8_t> bytes;
 };
 
 /// The table of every texture an atlas has named, so draw commands carry a small id instead
@@ -37,6 +40,10 @@ public:
     /// keeps its id, its pixels are replaced and its generation rises. Frame loop only.
     static TextureId InternPixels(std::string_view name, int width, int height,
                                   std::shared_ptr<const std::vector<uint8_t>> rgba);
+    /// The id of the in-memory PNG `png` named `name` (a bundle's picture). The same name with
+    /// the same bytes always gets the same id; other bytes under the name get a new one, so a
+    /// backend never shows a texture it loaded from older bytes.
+    static TextureId InternImage(std::string_view name, std::vector<uint8_t> png, int width, int height);
     /// The texture `id`, or nullptr for kNoTexture or an id never given out. The reference
     /// stays valid for the life of the process.
     static const TextureInfo* Get(TextureId id);

@@ -267,31 +267,47 @@ std::optional<std::string> Resources::Resolve(std::string_view name,
     return ResolveLogged(name, preferredExtensions, false);
 }
 
-std::optional<std::vector<uint8_t>> Resources::ReadPackagedFile(std::string_view fileName) {
+std::optional<std::vector<uint8_t>> Resources::ReadPackagedFile(std::string_view fileName,
+                                                                std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<std::vector<uint8_t>> {
+        if (error) {
+            *error = why;
+        } else {
+            Log::Error("Resources: " + why);
+        }
+        return std::nullopt;
+    };
     std::vector<std::string_view> parts;
-    std::string folder;
-    std::string canonicalFolder;
+    if (!SplitName(fileName, parts)) {
+        return fail("refused packaged file name \"" + std::string(fileName) +
+                    "\": it leaves the packaged data folder or is empty");
+    }
+    // The packaged folder of the root, then those of the added roots (files made at build time).
+    std::vector<std::pair<std::string, std::string>> folders;
     {
         ResourceState& state = State();
         std::lock_guard lock(state.mutex);
-        folder = (fs::path(RootLocked(state)) / "StreamingAssets").string();
-        canonicalFolder = CanonicalRoot(state, folder);
+        std::vector<std::string> roots{RootLocked(state)};
+        roots.insert(roots.end(), state.extraRoots.begin(), state.extraRoots.end());
+        for (const std::string& root : roots) {
+            std::string folder = (fs::path(root) / "StreamingAssets").string();
+            folders.emplace_back(folder, CanonicalRoot(state, folder));
+        }
     }
-    if (!SplitName(fileName, parts)) {
-        Log::Error("Resources: refused packaged file name \"" + std::string(fileName) +
-                   "\": it leaves the packaged data folder or is empty");
-        return std::nullopt;
+    for (const auto& [folder, canonicalFolder] : folders) {
+        fs::path path = folder;
+        for (std::string_view part : parts) path /= std::string(part);
+        if (!Inside(canonicalFolder, path)) {
+            return fail("refused packaged file name \"" + std::string(fileName) + "\": it resolves outside " +
+                        folder);
+        }
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) continue;
+        std::optional<std::vector<uint8_t>> bytes = ReadFile(path.string());
+        if (!bytes) return fail("cannot read packaged file " + path.string());
+        return bytes;
     }
-    fs::path path = folder;
-    for (std::string_view part : parts) path /= std::string(part);
-    if (!Inside(canonicalFolder, path)) {
-        Log::Error("Resources: refused packaged file name \"" + std::string(fileName) +
-                   "\": it resolves outside " + folder);
-        return std::nullopt;
-    }
-    std::optional<std::vector<uint8_t>> bytes = ReadFile(path.string());
-    if (!bytes) Log::Error("Resources: no packaged file " + path.string());
-    return bytes;
+    return fail("no packaged file " + std::string(fileName) + " under " + folders.front().first);
 }
 
 void Resources::ClearCache() {

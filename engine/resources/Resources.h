@@ -25,8 +25,7 @@ public:
     /// The assets folder (the reference stays valid until the next SetRoot).
     static const std::string& Root();
     /// Adds a further folder searched after the root (generated art and sound live in the
-    /// build tree); a folder already added is not added twice. Packaged files are looked up
-    /// under the root only.
+    /// build tree); a folder already added is not added twice.
     static void AddRoot(std::string root);
     /// Forgets every folder added with AddRoot.
     static void ClearAddedRoots();
@@ -43,9 +42,12 @@ public:
     static std::optional<std::string>
     Resolve(std::string_view name, std::initializer_list<std::string_view> preferredExtensions = {});
 
-    /// A file of the packaged data folder ("StreamingAssets" under the assets folder),
-    /// by its exact relative file name (extension included). Refuses names that leave it.
-    static std::optional<std::vector<uint8_t>> ReadPackagedFile(std::string_view fileName);
+    /// A file of the packaged data folder ("StreamingAssets" under the assets folder, then
+    /// under each added root, where files made at build time go), by its exact relative file
+    /// name (extension included). Refuses names that leave it. Why it failed is logged, or
+    /// put in `error` instead when one is given.
+    static std::optional<std::vector<uint8_t>> ReadPackagedFile(std::string_view fileName,
+                                                                std::string* error = nullptr);
 
     /// Forgets cached folder listings (after assets changed on disk, in tests).
     static void ClearCache();

@@ -22,6 +22,7 @@
 #include "game/scene/GuideBuilder.h"
 #include "game/scene/HookBuilder.h"
 #include "game/scene/MainScreenBuilder.h"
+#include "game/scene/RankListBuilder.h"
 #include "game/scene/SaveNoticeBuilder.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/UiParts.h"
@@ -69,6 +70,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildScreens(scene);
     BuildArchive(scene);
     BuildSaveNotice(scene);
+    BuildRankList(scene);
 
     scene.CreateObject("Loading")->AddComponent<LoadingSys>();
     // Last, so every listener has registered before the first Idle.

@@ -1,7 +1,8 @@
 // The web build played in Debian's Chromium, headless, with a phone's screen and touch: it
 // loads without a console error, draws, casts, steers, ends a round that pays, buys an
 // upgrade, and keeps the coins, the upgrade and the sound switch across a reload and a
-// browser restart. Pictures of the main screen and of a catch go
+// browser restart, and shows the leaderboard's painted portraits. Pictures of the main
+// screen and of a catch go
 // to $TIDEWICK_SCREENS_DIR (docs/screens to refresh the README's) as web-*.png.
 //
 // Run: scripts/test web (it builds the page first), or node --test tests/web/ after
@@ -90,8 +91,12 @@ async function settle() {
   }
 }
 
-async function probe() {
-  await page.evaluate(() => { window.tidewick.probe = null; window.tidewick.probeRequested = true; });
+async function probe(rect = null) {
+  await page.evaluate((r) => {
+    window.tidewick.probe = null;
+    window.tidewick.probeRect = r;
+    window.tidewick.probeRequested = true;
+  }, rect);
   return until('a sampled frame', () => window.tidewick.probe, 10);
 }
 
@@ -233,5 +238,25 @@ test('a damaged saved value reads as its default and is logged, and the game pla
             'the damaged value was logged');
   assert.equal(await page.evaluate(() => window.tidewick.sound), true, 'the sound switch reads as its default, on');
   assert.equal(await page.evaluate(() => window.tidewick.coins), coins);
+  assert.deepEqual(problems, []);
+});
+
+test('the cash leaderboard shows the players\' painted portraits', async () => {
+  await page.goto(`http://127.0.0.1:${server.address().port}/?attribution=non-organic`, { waitUntil: 'load' });
+  await until('the first frames', () => window.tidewick && window.tidewick.frame > 10, 60);
+  await until('the main screen', () => window.tidewick.gameState === 0 && window.tidewick.locate('rankListBtn'), 30);
+  await tapWidget('rankListBtn');
+  await until('the leaderboard', () => window.tidewick.locate('rank1/thisHeadImg'), 10);
+  // The pictures come out of the bundle in memory and decode in the browser.
+  await new Promise((r) => setTimeout(r, 1500));
+  const around = async (name) => {
+    const at = await page.evaluate((n) => window.tidewick.locate(n), name);
+    return probe({ x: at.x - 16, y: at.y - 16, w: 32, h: 32 });
+  };
+  const portrait = await around('rank1/thisHeadImg');
+  const fallback = await around('self/thisHeadImg');
+  await page.screenshot({ path: path.join(screens, 'web-leaderboard.png') });
+  assert.ok(portrait.colours > fallback.colours + 3,
+            `the first player has a portrait (${portrait.colours} colours, the default picture ${fallback.colours})`);
   assert.deepEqual(problems, []);
 });

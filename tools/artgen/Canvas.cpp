@@ -156,4 +156,18 @@ void Canvas::WritePng(const std::string& path) const {
     if (!written) throw std::runtime_error("cannot write " + path);
 }
 
+std::vector<unsigned char> Canvas::PngBytes() const {
+    cairo_surface_flush(surface);
+    std::vector<unsigned char> out;
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* bytes = static_cast<std::vector<unsigned char>*>(closure);
+        bytes->insert(bytes->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface, append, &out) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot encode a PNG");
+    }
+    return out;
+}
+
 } // namespace artgen

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 namespace artgen {
 
@@ -38,6 +39,8 @@ public:
     Canvas Cropped(const PixelRect& rect, int margin) const;
     /// Writes the canvas as PNG (straight alpha); throws std::runtime_error on failure.
     void WritePng(const std::string& path) const;
+    /// The canvas as the bytes of a PNG file; throws std::runtime_error on failure.
+    std::vector<unsigned char> PngBytes() const;
 
 private:
     int width = 0, height = 0;

@@ -5,11 +5,8 @@
 
 namespace artgen {
 
-/// How many player pictures the "Heads" atlas holds ("head_00" ...).
-inline constexpr int kHeadCount = 32;
-
-/// Atlas "Heads": the leaderboard's player pictures, "head_00".."head_31" (varied faces) and
-/// "head_default" (the picture of a player without one), 128 x 128 each.
+/// Atlas "Heads": "head_default", the leaderboard's picture of a player without one (the
+/// players' own portraits go into the head bundle, HeadBundle.h), 128 x 128.
 AtlasContent BuildHeadAtlas(const ArtInputs& in);
 
 } // namespace artgen

@@ -156,6 +156,21 @@ void AddMenuIcons(IconTable& icons) {
     icons["arrow_right"] = [](Pen& p) { Arrow(p, 0, kGold, kGoldDark); };
     icons["star"] = [](Pen& p) { Star(p, 50, 52, 44, kGold, kGoldDark); };
     icons["star_empty"] = [](Pen& p) { Star(p, 50, 52, 44, Color::Hex("#cfd8e8"), Color::Hex("#8a98b8")); };
+    icons["pencil"] = [](Pen& p) {
+        // A yellow pencil lying from the top right down to its point at the bottom left.
+        Saved turned(p.cr);
+        cairo_translate(p.cr, 50, 50);
+        cairo_rotate(p.cr, -M_PI / 4);
+        p.RoundedRect(-12, -38, 24, 56, 4);
+        Shape(p, Color::Hex("#ffd84a"), Color::Hex("#f0a020"));
+        p.RoundedRect(-12, -44, 24, 12, 4);
+        Shape(p, Color::Hex("#ff8a9a"), Color::Hex("#e0485a"));
+        p.Polygon({{-12, 18}, {12, 18}, {0, 40}});
+        Shape(p, Color::Hex("#ffe8c8"), Color::Hex("#e0b888"));
+        p.Polygon({{-4, 33}, {4, 33}, {0, 40}});
+        p.Fill(UiInk());
+        p.Done();
+    };
 }
 
 } // namespace artgen::icons

@@ -1,6 +1,7 @@
 #include "tools/artgen/ArtGenerator.h"
 #include "tools/artgen/Color.h"
 #include "tools/artgen/ContactSheet.h"
+#include "tools/artgen/HeadBundle.h"
 #include "tools/artgen/ScenePreview.h"
 #include "tools/artgen/SkeletonPreview.h"
 #include "tools/artgen/SkeletonWriter.h"
@@ -53,7 +54,10 @@ void WritePoseSheet(const artgen::SkeletonFile& sk, const std::vector<artgen::At
 
 int Usage() {
     std::cerr << "usage: artgen --art DIR --roster FILE --out DIR [--contact-sheet FILE] [--only A,B,...]\n"
+                 "              [--head-names FILE --head-bundle FILE]\n"
                  "  Paints every atlas and skeleton of the game from the description files in DIR.\n"
+                 "  --head-names/--head-bundle  also paints a portrait for each name of FILE into the\n"
+                 "                 leaderboard's head bundle.\n"
                  "  --only  paints just the named atlases into OUT/Atlases (no skeletons), for quick looks.\n"
                  "  --preview DIR  also writes each atlas' sprites laid out on sea blue into DIR.\n"
                  "  --poses DIR    also writes frames of the angler, cat, wave and a boss into DIR.\n";
@@ -63,7 +67,7 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string artDir, roster, outDir, sheet, only, preview, poses;
+    std::string artDir, roster, outDir, sheet, only, preview, poses, headNames, headBundle;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -81,11 +85,16 @@ int main(int argc, char** argv) {
             poses = argv[++i];
         } else if (a == "--preview") {
             preview = argv[++i];
+        } else if (a == "--head-names") {
+            headNames = argv[++i];
+        } else if (a == "--head-bundle") {
+            headBundle = argv[++i];
         } else {
             return Usage();
         }
     }
     if (artDir.empty() || roster.empty() || outDir.empty()) return Usage();
+    if (headNames.empty() != headBundle.empty()) return Usage();
     auto start = std::chrono::steady_clock::now();
     try {
         artgen::ArtInputs in = artgen::ArtInputs::Load(artDir, roster);
@@ -104,6 +113,11 @@ int main(int argc, char** argv) {
             atlases = artgen::BuildAtlases(in, jobs, outDir + "/Atlases");
         }
         if (!sheet.empty()) artgen::MakeContactSheet(atlases).WritePng(sheet);
+        if (!headBundle.empty()) {
+            const std::vector<std::string> names = artgen::ReadHeadNames(headNames);
+            artgen::WriteHeadBundle(names, headBundle);
+            std::cout << "artgen: " << names.size() << " portraits in " << headBundle << "\n";
+        }
         if (!poses.empty() && only.empty()) {
             std::vector<artgen::SkeletonFile> skeletons = artgen::BuildSkeletons(in, atlases);
             for (int map = 0; map < 4; ++map) {

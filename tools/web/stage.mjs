@@ -69,6 +69,11 @@ const assets = path.join(out, 'assets');
 copyAll(path.join(source, 'assets', 'Jsons'), path.join(assets, 'Jsons'), (f) => f.endsWith('.json'));
 const streaming = path.join(source, 'assets', 'StreamingAssets');
 if (fs.existsSync(streaming)) fs.cpSync(streaming, path.join(assets, 'StreamingAssets'), { recursive: true });
+// The packaged files made at build time (the leaderboard's head bundle) join them.
+const madeStreaming = path.join(native, 'StreamingAssets');
+if (fs.existsSync(madeStreaming)) fs.cpSync(madeStreaming, path.join(assets, 'StreamingAssets'), { recursive: true });
+// Text content that is not a table: the leaderboard's display names.
+copyAll(path.join(source, 'assets', 'Data'), path.join(assets, 'Data'), (f) => f.endsWith('.txt'));
 
 // The generated art and skeletons; the pictures re-encoded losslessly for the download (the
 // game's build writes them for a quick start, not for size).
@@ -94,6 +99,7 @@ const texts = [
   ...walk(path.join(source, 'game'), (f) => /\.(cpp|h)$/.test(f)),
   ...walk(path.join(source, 'engine'), (f) => /\.(cpp|h)$/.test(f)),
   ...walk(path.join(source, 'assets', 'Jsons'), (f) => f.endsWith('.json')),
+  ...walk(path.join(source, 'assets', 'Data'), (f) => f.endsWith('.txt')),
 ];
 const wide = new Set();
 const symbols = new Set();

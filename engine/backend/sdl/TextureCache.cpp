@@ -16,7 +16,8 @@ namespace {
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // The texture's image: read from its file, or, for a picture held in memory (a download,
-// decoded off the frame thread), copied from its pixels without decoding anything here.
+// decoded off the frame thread), copied from its pixels without decoding anything here, or,
+// for a bundle's picture, decoded from its PNG bytes.
 SDL_Surface* Decode(const TextureInfo& info) {
     SDL_Surface* surface = nullptr;
     if (info.pixels) {
@@ -33,7 +34,9 @@ SDL_Surface* Decode(const TextureInfo& info) {
         SDL_FreeSurface(view);
         return surface;
     }
-    surface = IMG_Load(info.path.c_str());
+    surface = info.bytes.empty()
+                  ? IMG_Load(info.path.c_str())
+                  : IMG_Load_RW(SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size())), 1);
     if (!surface || surface->format->format == kTextureFormat) return surface;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
     SDL_FreeSurface(surface);
@@ -105,9 +108,9 @@ TextureCache::Entry* TextureCache::Load(TextureId id) {
     e.generation = info->generation;
     ++fileLoads_;
     std::string pngError;
-    if (info->pixels || !ReadPng(e, info->path, pngError)) {
-        // Pixels held in memory, or a file libpng cannot read whole (SDL_image tries its other
-        // formats): through a surface.
+    if (info->pixels || !info->bytes.empty() || !ReadPng(e, info->path, pngError)) {
+        // Pixels or a bundle's picture held in memory, or a file libpng cannot read whole
+        // (SDL_image tries its other formats): through a surface.
         SDL_Surface* surface = Decode(*info);
         if (!surface) {
             Log::Error("Texture " + info->path + " could not be read: " +

@@ -14,6 +14,7 @@
 
 extern "C" {
 uint32_t tw_gl_texture_load(const char* path);
+uint32_t tw_gl_texture_load_bytes(const uint8_t* bytes, int length);
 int tw_gl_texture_size(uint32_t name, int* out);
 void tw_gl_texture_free(uint32_t name);
 void tw_gl_frame_drawn();
@@ -184,7 +185,10 @@ const WebGlRenderer::Texture* WebGlRenderer::TextureFor(TextureId id) {
     if (it == textures_.end()) {
         Texture t;
         if (const TextureInfo* info = Textures::Get(id)) {
-            t.name = tw_gl_texture_load(info->path.c_str());
+            // A bundle's picture comes from its bytes, any other from its packaged file.
+            t.name = info->bytes.empty()
+                         ? tw_gl_texture_load(info->path.c_str())
+                         : tw_gl_texture_load_bytes(info->bytes.data(), static_cast<int>(info->bytes.size()));
         } else {
             t.state = -1;
         }

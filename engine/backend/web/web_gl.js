@@ -163,6 +163,29 @@ mergeInto(LibraryManager.library, {
     return name;
   },
 
+  // A texture for the PNG of `length` bytes at `bytes` (a bundle's picture, held in memory),
+  // filled once the browser has decoded it, like tw_gl_texture_load. Returns its GL name.
+  tw_gl_texture_load_bytes__deps: ['$twGl'],
+  tw_gl_texture_load_bytes: function (bytes, length) {
+    var name = twGl.newTexture();
+    try {
+      var copy = HEAPU8.slice(bytes, bytes + length);
+      createImageBitmap(new Blob([copy], { type: 'image/png' }),
+                        { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).then(function (image) {
+        twGl.upload(name, image);
+        twGl.sizes[name] = [image.width, image.height];
+        if (!twGl.flat) image.close();
+      }, function (e) {
+        twGl.sizes[name] = [0, 0];
+        console.warn('A bundled picture could not be decoded: ' + e);
+      });
+    } catch (e) {
+      twGl.sizes[name] = [0, 0];
+      console.warn('A bundled picture could not be read: ' + e);
+    }
+    return name;
+  },
+
   // 1 with the size written to `out` once the texture is filled, 0 while it loads, -1 when
   // its picture could not be read.
   tw_gl_texture_size__deps: ['$twGl'],
@@ -261,15 +284,17 @@ mergeInto(LibraryManager.library, {
     return name;
   },
 
-  // Called after a frame is drawn: when a test asked for it, samples the frame's pixels.
+  // Called after a frame is drawn: when a test asked for it, samples the frame's pixels, or
+  // only those of `tidewick.probeRect` ({x, y, w, h} in the page's coordinates, as
+  // `tidewick.locate` gives them).
   tw_gl_frame_drawn__deps: ['$twGl'],
   tw_gl_frame_drawn: function () {
     var t = window.tidewick;
     if (!t || !t.probeRequested) return;
     t.probeRequested = false;
+    var canvas = document.getElementById('game');
     var w, h, pixels;
     if (twGl.flat) {
-      var canvas = document.getElementById('game');
       w = canvas.width;
       h = canvas.height;
       pixels = canvas.getContext('2d').getImageData(0, 0, w, h).data;
@@ -280,17 +305,30 @@ mergeInto(LibraryManager.library, {
       pixels = new Uint8Array(w * h * 4);
       gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
     }
+    // The part to sample, rows counted from the top.
+    var x0 = 0, top = 0, rw = w, rh = h;
+    if (t.probeRect) {
+      var box = canvas.getBoundingClientRect();
+      var s = w / (box.width || w);
+      x0 = Math.min(w - 1, Math.max(0, Math.floor((t.probeRect.x - box.left) * s)));
+      top = Math.min(h - 1, Math.max(0, Math.floor((t.probeRect.y - box.top) * s)));
+      rw = Math.max(1, Math.min(w - x0, Math.ceil(t.probeRect.w * s)));
+      rh = Math.max(1, Math.min(h - top, Math.ceil(t.probeRect.h * s)));
+    }
     var colours = {};
     var count = 0;
     var lit = 0;
-    var step = Math.max(1, Math.floor(w * h / 20000));
-    for (var i = 0; i < w * h; i += step) {
-      var r = pixels[i * 4], g = pixels[i * 4 + 1], b = pixels[i * 4 + 2];
+    var step = Math.max(1, Math.floor(rw * rh / 20000));
+    for (var i = 0; i < rw * rh; i += step) {
+      var row = top + Math.floor(i / rw);
+      // WebGL's rows run from the bottom.
+      var at = ((twGl.flat ? row : h - 1 - row) * w + x0 + (i % rw)) * 4;
+      var r = pixels[at], g = pixels[at + 1], b = pixels[at + 2];
       var key = (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3);
       if (!colours[key]) { colours[key] = 1; ++count; }
       if (r + g + b > 60) ++lit;
     }
-    t.probe = { width: w, height: h, colours: count, litShare: lit / Math.ceil(w * h / step),
+    t.probe = { width: rw, height: rh, colours: count, litShare: lit / Math.ceil(rw * rh / step),
                 renderer: twGl.flat ? 'canvas' : 'webgl' };
   }
 });

@@ -7,6 +7,7 @@
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/screens/Map.h"
 #include "game/ui/screens/MapManager.h"
+#include "game/ui/screens/RankListManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -101,9 +102,7 @@ void UIManager::Archive() {
 }
 
 void UIManager::RankList() {
-    // The leaderboard is built with the collection book and the ranking; until it exists the
-    // tap has nothing to show.
-    engine::Log::Info("UIManager: leaderboard requested");
+    if (RankListManager* board = RankListManager::Instance()) board->ShowUI();
 }
 
 void UIManager::ShowMap() {

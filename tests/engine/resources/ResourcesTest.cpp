@@ -117,11 +117,28 @@ TEST_F(ResourcesTest, AddedRootsAreSearchedAfterTheRoot) {
 
     EXPECT_EQ(Text(engine::Resources::LoadBytes("art/Boat")), "generated boat");
     EXPECT_EQ(engine::Resources::LoadText("Jsons/FishInfo"), "fish table");
-    // Packaged files come from the main root only.
+    // A name cannot climb out of a packaged folder into another root.
     EXPECT_FALSE(engine::Resources::ReadPackagedFile("../generated/Art/boat.png").has_value());
 
     engine::Resources::ClearAddedRoots();
     EXPECT_FALSE(engine::Resources::Resolve("art/Boat").has_value());
+}
+
+TEST_F(ResourcesTest, PackagedFilesMadeAtBuildTimeComeFromAnAddedRootAfterTheRoot) {
+    const fs::path generated = base_ / "generated";
+    Write(generated / "StreamingAssets" / "Pack" / "made.bin", "made");
+    Write(generated / "StreamingAssets" / "heads.bundle", "shadowed");
+    engine::Resources::AddRoot(generated.string());
+    EXPECT_EQ(Text(engine::Resources::ReadPackagedFile("Pack/made.bin")), "made");
+    EXPECT_EQ(Text(engine::Resources::ReadPackagedFile("heads.bundle")), "heads");
+    EXPECT_TRUE(errors_.empty());
+
+    // Asked for the reason, a missing file is not logged.
+    std::string why;
+    EXPECT_FALSE(engine::Resources::ReadPackagedFile("Pack/none.bin", &why).has_value());
+    EXPECT_NE(why.find("no packaged file Pack/none.bin"), std::string::npos) << why;
+    EXPECT_TRUE(errors_.empty());
+    engine::Resources::ClearAddedRoots();
 }
 
 TEST_F(ResourcesTest, FolderListingsAreCachedUntilCleared) {

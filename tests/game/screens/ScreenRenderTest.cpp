@@ -390,5 +390,16 @@ TEST_F(ScreenRender, TheCollectionBookShowsItsFishAndItsBoats) {
     EXPECT_GT(Share(Widget("Archive/btnFish"), Blue), 0.4f);
 }
 
+TEST_F(ScreenRender, TheLeaderboardListsPlayersWithTheirPortraitsAndThePlayersOwnRow) {
+    AnalysisController::AfStatus(AnalysisController::AFStatus::NonOrganic);
+    h.StepSeconds(0.5f);
+    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "rankListBtn"));
+    h.StepSeconds(0.5f);
+    Keep("leaderboard");
+    EXPECT_EQ(Placeholders(), 0);
+    EXPECT_GT(Colours(), 60);
+    EXPECT_GT(Look("board/title").white, 0.03f);
+}
+
 } // namespace
 } // namespace screentest

@@ -114,9 +114,19 @@ public:
         h_.Step();
     }
 
+    // A dialog is up: the layer, or a dialog shown after a closing one took the layer away.
     bool DialogOpen() const {
         PopUIManager* pop = PopUIManager::Instance();
-        return pop && pop->self.get() && pop->self->activeInHierarchy();
+        return pop && ((pop->self.get() && pop->self->activeInHierarchy()) || OpenDialogRoot());
+    }
+    static engine::GameObject* OpenDialogRoot() {
+        PopUIManager* pop = PopUIManager::Instance();
+        if (!pop) return nullptr;
+        for (const auto& [id, dialog] : pop->GetPopUIDic()) {
+            PopUIBase* d = dialog.get();
+            if (d && d->self.get() && d->self->activeInHierarchy()) return d->self.get();
+        }
+        return nullptr;
     }
     float secondsInState() const { return sinceChange_; }
 
@@ -139,6 +149,14 @@ private:
         if (DialogOpen()) {
             PressSomething();
             return;
+        }
+        // The seas and the leaderboard open over the main screen without the dialog layer:
+        // leave them as a player would.
+        for (const char* back : {"Map/closs", "board/closs"}) {
+            if (engine::UiTest::IsReachable(h_.scene(), back)) {
+                engine::UiTest::Click(h_.scene(), back);
+                return;
+            }
         }
         // Buy what can be bought now and then, then cast. A longer line only every tenth cast,
         // so the rounds stay short enough to play hundreds of them.
@@ -167,11 +185,11 @@ private:
         h_.scene().FindObjectsOfType<engine::Button>(buttons);
         std::erase_if(buttons, [](engine::Button* b) { return !b->IsInteractable(); });
         if (buttons.empty()) return;
+        // The buttons of a dialog that is up, as a player can press nothing else.
         std::vector<engine::Button*> inDialog;
-        PopUIManager* pop = PopUIManager::Instance();
-        if (DialogOpen()) {
+        if (engine::GameObject* dialog = OpenDialogRoot()) {
             for (engine::Button* b : buttons) {
-                if (b->transform()->IsChildOf(&pop->self->transform())) inDialog.push_back(b);
+                if (b->transform()->IsChildOf(&dialog->transform())) inDialog.push_back(b);
             }
         }
         auto& pool = inDialog.empty() ? buttons : inDialog;

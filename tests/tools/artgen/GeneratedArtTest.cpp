@@ -128,7 +128,8 @@ TEST_F(GeneratedArt, SeasAndInterfaceHaveTheirPieces) {
         EXPECT_NE(AtlasNamed("Icons").Find(n), nullptr) << n;
     }
     EXPECT_NE(AtlasNamed("Heads").Find("head_default"), nullptr);
-    EXPECT_NE(AtlasNamed("Heads").Find("head_31"), nullptr);
+    // The players' own portraits are in the head bundle.
+    EXPECT_EQ(AtlasNamed("Heads").sprites.size(), 1u);
 }
 
 TEST_F(GeneratedArt, SpritesStayInsideTheirAtlasAndNeverOverlap) {
