@@ -12,17 +12,57 @@
 #include "engine/log/Log.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Atlases.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game {
 
 void SumEff::Awake() { instance_ = this; }
 
+void SumEff::Start() {
+    if (engine::Button* button = hurry.get()) {
+        engine::Ref<SumEff> self(this);
+        button->onClick.AddListener([self] {
+            if (SumEff* tally = self.get()) tally->Hurry();
+        });
+        button->gameObject()->SetActive(false);
+    }
+    if (engine::GameObject* hint = hurryHint.get()) hint->SetActive(false);
+}
+
+void SumEff::Hurry() {
+    hurried_ = true;
+    if (engine::GameObject* hint = hurryHint.get()) hint->SetActive(false);
+}
+
+void SumEff::PlaceRow(std::size_t row, SumEffParam* shown) {
+    if (rowPlaces.empty() || !shown) return;
+    const std::size_t place = row % rowPlaces.size();
+    if (placed_.size() != rowPlaces.size()) placed_.assign(rowPlaces.size(), nullptr);
+    // The row that held this place before goes, whatever time it had left.
+    if (SumEffParam* before = placed_[place].get(); before && before != shown) before->HideRow();
+    placed_[place] = shown;
+    engine::RectTransform::Of(shown->gameObject())->anchoredPosition = rowPlaces[place];
+}
+
+void SumEff::ClearUp() {
+    for (const engine::Ref<SumEffParam>& row : paramList) {
+        if (SumEffParam* r = row.get()) r->HideRow();
+    }
+    for (const engine::Ref<engine::GameObject>& effect : effects) {
+        if (engine::GameObject* e = effect.get()) e->SetActive(false);
+    }
+    if (engine::Button* button = hurry.get()) button->gameObject()->SetActive(false);
+    if (engine::GameObject* hint = hurryHint.get()) hint->SetActive(false);
+}
+
 void SumEff::StartEnd() { Invoke(&SumEff::BeginTally, sumLerp); }
 
 void SumEff::BeginTally() {
     SetTotal(0);
     if (engine::Text* label = money.get()) label->gameObject()->SetActive(true);
+    if (engine::GameObject* back = moneyBack.get()) back->SetActive(true);
     StartRoutine(Tally());
 }
 
@@ -55,6 +95,10 @@ engine::Routine SumEff::Tally() {
     CatchedFishes* haul = CatchedFishes::Instance();
     std::vector<FishPrice> prices = haul ? haul->AllFishPrices() : std::vector<FishPrice>{};
     const bool reuse = paramList.size() > prices.size();
+    hurried_ = false;
+    if (engine::Button* button = hurry.get()) button->gameObject()->SetActive(!prices.empty());
+    if (engine::GameObject* hint = hurryHint.get())
+        hint->SetActive(static_cast<float>(prices.size()) * interval > longTally);
     int64_t total = 0;
     std::size_t row = 0;
     for (const FishPrice& entry : prices) {
@@ -70,17 +114,20 @@ engine::Routine SumEff::Tally() {
             paramList.push_back(shown);
         }
         if (shown) shown->Change(entry.price, icon);
+        PlaceRow(row, shown);
         total += entry.price;
         if (engine::Animator* ani = moneyAni.get()) ani->SetTrigger("Enter");
         if (SoundController* sound = SoundController::Instance()) sound->PlaySound(SoundType::SingleCoin);
         SetTotal(total);
         ShowEffect();
         ++row;
-        co_await engine::Seconds{interval};
+        co_await engine::Seconds{hurried_ ? interval * hurryFactor : interval};
     }
     co_await engine::Seconds{sumInterval};
+    ClearUp();
     if (SumSystem* chain = SumSystem::Instance()) chain->doCall();
     if (engine::Text* label = money.get()) label->gameObject()->SetActive(false);
+    if (engine::GameObject* back = moneyBack.get()) back->SetActive(false);
 }
 
 void SumEff::ShowEffect() {
@@ -94,8 +141,10 @@ void SumEff::ShowEffect() {
         }
     }
     if (!copy) {
-        copy = engine::Templates::Instantiate(endEffect, transform()->parent());
+        copy = engine::Templates::Instantiate(endEffect, transform());
         if (!copy) return;
+        // Behind the rows and the total, so the burst never covers a number.
+        copy->transform().SetAsFirstSibling();
         effects.push_back(copy);
     }
     copy->transform().SetPosition(transform()->position());

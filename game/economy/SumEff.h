@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
 
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class Button;
 class Atlas;
 struct Sprite;
 class Text;
@@ -28,6 +30,8 @@ class SumEff : public OptimizedComponent {
 public:
     static SumEff* Instance() { return instance_.get(); }
     void Awake() override;
+    /// Binds the hurry button.
+    void Start() override;
 
     /// Starts the tally `sumLerp` seconds from now.
     void StartEnd();
@@ -41,6 +45,8 @@ public:
     std::string param = "SumEffParam";
     /// The running total.
     engine::Ref<engine::Text> money;
+    /// Shown and hidden with the total (its backing plate); may be absent.
+    engine::Ref<engine::GameObject> moneyBack;
     /// The total's animator; its trigger "Enter" fires per row.
     engine::Ref<engine::Animator> moneyAni;
     /// Seconds between StartEnd and the tally.
@@ -57,6 +63,23 @@ public:
     const engine::Atlas* atlasSprits = nullptr;
     std::string atlasString;
 
+    /// Where the rows show, in their container, in turn: a row takes the next place and hides
+    /// the row that held it before, so rows never lie over each other. Empty: where they are.
+    std::vector<engine::Vector2> rowPlaces;
+    /// A clear button over the screen while the tally runs: a tap hurries the rest of it.
+    engine::Ref<engine::Button> hurry;
+    /// "Tap to speed up", shown with the tally when it would take longer than `longTally`
+    /// seconds at its own pace.
+    engine::Ref<engine::GameObject> hurryHint;
+    float longTally = 4.0f;
+    /// The pause after each row once hurried is `interval` times this.
+    float hurryFactor = 0.25f;
+
+    /// Hurries the rest of the running tally.
+    void Hurry();
+    /// The running tally has been hurried.
+    bool hurried() const { return hurried_; }
+
 private:
     void BeginTally();
     engine::Routine Tally();
@@ -64,7 +87,14 @@ private:
     void SetTotal(int64_t total);
     void ShowEffect();
 
+    void PlaceRow(std::size_t row, SumEffParam* shown);
+    /// Hides the rows, the effects and the tally's tap and hint: nothing stays behind.
+    void ClearUp();
+
     std::vector<engine::Ref<engine::GameObject>> effects;
+    bool hurried_ = false;
+    /// The row shown at each of `rowPlaces`.
+    std::vector<engine::Ref<SumEffParam>> placed_;
 
     static inline engine::Ref<SumEff> instance_;
 };

@@ -9,10 +9,10 @@ namespace game {
 void TriggerAnimator::SetTrigger(std::string_view trigger) {
     lastTrigger.assign(trigger);
     ++triggerCount;
-    float factor = 0;
-    if (trigger == "magnify") factor = magnifyScale;
-    if (trigger == "shrink") factor = shrinkScale;
-    if (factor == 0) return;
+    const bool magnify = trigger == "magnify";
+    // A shrink scale of 0 is allowed: the object shrinks out of sight.
+    if (!magnify && trigger != "shrink") return;
+    const float factor = magnify ? magnifyScale : shrinkScale;
     fromScale = transform()->localScale();
     toScale = fromScale * factor;
     elapsed = 0;

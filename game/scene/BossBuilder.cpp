@@ -125,6 +125,8 @@ engine::GameObject* MakeBoss(const BossInfo& info, engine::Transform* parent) {
     engine::GameObject* ani = engine::GameObject::Create("FishAni", &root->transform());
     TriggerAnimator* trigger = ani->AddComponent<TriggerAnimator>();
     trigger->magnifyScale = kMagnify;
+    // Thrown into the boat, a caught boss shrinks out of sight like the fish.
+    trigger->shrinkScale = 0;
     boss->FishAni = trigger;
 
     engine::GameObject* body = engine::GameObject::Create("Skeleton", &ani->transform());
@@ -220,9 +222,8 @@ void BuildFight(BossUI& ui, engine::Transform* root) {
     ui.timeSlider = MakeBar("timeSlider", fight->transform(), kTimeBarPos, "bar_fill_blue", {0.3f, 0.6f, 1});
     ui.leftTimeTxt =
         MakeText("leftTimeTxt", ui.timeSlider->transform(), {0.5f, 0.5f}, {300, 60}, {}, "0.00", 40);
-    engine::Text* call =
-        MakeText("fightCall", fight->transform(), {0.5f, 0.5f}, {700, 120}, kWarnPos + engine::Vector2{70, 0},
-                 kFightText, 60);
+    engine::Text* call = MakeText("fightCall", fight->transform(), {0.5f, 0.5f}, {700, 120},
+                                  kWarnPos + engine::Vector2{70, 0}, kFightText, 60);
     call->color = engine::Color{1, 0.95f, 0.6f};
 
     engine::Image* wheel =

@@ -65,7 +65,7 @@ constexpr float kSumInterval = 1.0f;    // seconds from the last row to the payo
 constexpr float kOpenTime = 0.2f;       // the dialogs' opening motion, seconds
 constexpr float kEffectTime = 0.6f;     // a row's coin burst, seconds
 constexpr int kStars = 5;
-constexpr float kTitleBandMiddle = 70;   // below a dialog's top edge: the middle of its title band
+constexpr float kTitleBandMiddle = 70; // below a dialog's top edge: the middle of its title band
 // The gift cards of the wallet: each card button shows the picture of that name, and the
 // card page looks the name up in "giftcardinfo".
 const std::array<const char*, 4> kGiftCards = {"card_coffee", "card_books", "card_games", "card_travel"};
@@ -76,7 +76,9 @@ const Color kPanel{0.11f, 0.25f, 0.42f, 0.97f};
 const Color kPlain{0.22f, 0.62f, 0.32f, 1};
 const Color kVideo{0.95f, 0.62f, 0.12f, 1};
 const Color kGold{1, 0.84f, 0.2f, 1};
-const Color kInk{0.13f, 0.2f, 0.36f, 1}; // text on the light dialog panels
+const Color kInk{0.13f, 0.2f, 0.36f, 1};     // text on the light dialog panels
+const Color kOutline{0.03f, 0.08f, 0.2f, 1}; // around light text over the sea
+constexpr Vector2 kRowSize{660, 130};
 
 /// Keeps the named stand-in pictures of the gift cards while their art does not exist.
 class GiftCardPictures : public engine::Component {
@@ -369,15 +371,26 @@ void BuildWallet(Transform* canvas, std::vector<PopUIListC>& list) {
 
 GameObject* MakeRow(Transform* parent) {
     GameObject* row = GameObject::Create("SumEffParam", parent);
-    engine::RectTransform::Of(row)->Place({0.5f, 0.5f}, {700, 120});
+    engine::RectTransform::Of(row)->Place({0.5f, 0.5f}, kRowSize);
     auto* param = row->AddComponent<SumEffParam>();
-    param->fishImg = Panel("fishImg", &row->transform(), {120, 100}, {-260, 0}, Color::white());
-    param->money = Label("money", &row->transform(), {300, 100}, {0, 0}, 52, "");
+    // A dark plate under the row keeps its number legible over the bright sea and sky.
+    engine::Image* plate = Panel("plate", &row->transform(), kRowSize, {}, kPanel);
+    Dress(plate, ui_parts::Sprite("UI", "panel_dark"));
+    plate->raycastTarget = false;
+    param->fishImg = Panel("fishImg", &row->transform(), {120, 100}, {-250, 0}, Color::white());
+    param->fishImg->preserveAspect = true;
+    param->money = Label("money", &row->transform(), {300, 100}, {-40, 0}, 52, "");
     param->money->color = Color::white();
-    engine::Image* extraPlate = Panel("extraGo", &row->transform(), {180, 80}, {250, 0}, kGold);
+    param->money->outline.enabled = true;
+    param->money->outline.color = kOutline;
+    // The ribbon is drawn whole: its ends need 130 units each.
+    engine::Image* extraPlate = Panel("extraGo", &row->transform(), {300, 90}, {230, 0}, kGold);
     Dress(extraPlate, ui_parts::Sprite("UI", "ribbon"));
     GameObject* extra = extraPlate->gameObject();
-    param->extraTxt = Label("extraTxt", &extra->transform(), {180, 80}, {}, 36, "");
+    param->extraTxt = Label("extraTxt", &extra->transform(), {160, 70}, {0, 6}, 36, "");
+    param->extraTxt->color = Color::white();
+    param->extraTxt->outline.enabled = true;
+    param->extraTxt->outline.color = kOutline;
     param->extraGo = extra;
     row->SetActive(false);
     return row;
@@ -385,7 +398,7 @@ GameObject* MakeRow(Transform* parent) {
 
 GameObject* MakeEndEffect(Transform* parent) {
     GameObject* effect = GameObject::Create(kEndEffectTemplate, parent);
-    engine::RectTransform::Of(effect)->Place({0.5f, 0.5f}, {160, 160});
+    engine::RectTransform::Of(effect)->Place({0.5f, 0.5f}, {340, 340});
     engine::Image* burst = effect->AddComponent<engine::Image>();
     burst->color = kGold;
     if (const engine::Sprite* art = ui_parts::Sprite("Effects", "star_burst")) {
@@ -403,16 +416,26 @@ void BuildTally(engine::Scene& scene) {
 
     GameObject* canvas = scene.CreateObject("SumUI");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = kTallyCanvasOrder;
-    GameObject* holder = Node("SumEff", &canvas->transform(), {0.5f, 0.5f}, {1080, 1920});
+    // The tally's object stands where its total is: each row's burst shows there, behind it.
+    GameObject* holder = Node("SumEff", &canvas->transform(), {0.5f, 0.5f}, {1080, 1920}, {0, -250});
     auto* sum = holder->AddComponent<SumEff>();
-    GameObject* rows = Node("rows", &holder->transform(), {0.5f, 0.5f}, {700, 600}, {0, 200});
+    GameObject* rows = Node("rows", &holder->transform(), {0.5f, 0.5f}, {700, 600}, {0, 350});
     sum->parent = rows;
-    GameObject* total = Node("total", &holder->transform(), {0.5f, 0.5f}, {900, 140}, {0, -250});
+    // An opaque dark plate under the gold total: it reads at more than 4.5:1 over any water.
+    engine::Image* totalPlate = Panel("totalPlate", &holder->transform(), {900, 150}, {}, kInk);
+    Dress(totalPlate, ui_parts::Sprite("UI", "bar_frame"));
+    totalPlate->raycastTarget = false;
+    totalPlate->gameObject()->SetActive(false);
+    sum->moneyBack = totalPlate->gameObject();
+    GameObject* total = Node("total", &holder->transform(), {0.5f, 0.5f}, {880, 140});
     engine::Text* money = total->AddComponent<engine::Text>();
     money->fontSize = 80;
     money->font = ui_parts::kCoinFont;
     money->color = kGold;
     money->alignment = engine::TextAnchor::MiddleCenter;
+    money->outline.enabled = true;
+    money->outline.color = kOutline;
+    money->raycastTarget = false;
     sum->money = money;
     engine::AnimatorController& c = total->AddComponent<engine::Animator>()->EditController();
     c.AddClip("idle", 0.1f);
@@ -424,6 +447,25 @@ void BuildTally(engine::Scene& scene) {
     c.AddTransition("Pulse", "Idle").ExitTime(1);
     sum->moneyAni = total->GetComponent<engine::Animator>();
     total->SetActive(false);
+    // Four places over the water, under the boat: a row shows 1 s and one comes every 0.3 s.
+    sum->rowPlaces = {{0, 200}, {0, 65}, {0, -70}, {0, -205}};
+    // A tap anywhere hurries a long tally; the hint says so.
+    GameObject* hint = Node("hurryHint", &holder->transform(), {0.5f, 0.5f}, {620, 100}, {0, -150});
+    engine::Image* hintPlate = Panel("plate", &hint->transform(), {620, 100}, {}, kPanel);
+    Dress(hintPlate, ui_parts::Sprite("UI", "panel_dark"));
+    hintPlate->raycastTarget = false;
+    engine::Text* hintText = Label("Text", &hint->transform(), {580, 90}, {}, 44, "Tap to speed up");
+    hintText->color = Color::white();
+    hintText->outline.enabled = true;
+    hintText->outline.color = kOutline;
+    hint->SetActive(false);
+    sum->hurryHint = hint;
+    // Over the whole screen, whatever its shape.
+    GameObject* hurry = Node("hurry", &holder->transform(), {0.5f, 0.5f}, {4000, 6000});
+    hurry->AddComponent<engine::Image>()->color = Color::clear();
+    sum->hurry = hurry->AddComponent<engine::Button>();
+    sum->hurry->transition = engine::Selectable::Transition::None;
+    hurry->SetActive(false);
     sum->param = SumEffParam::kTemplateName;
     sum->endEffect = kEndEffectTemplate;
     sum->sumLerp = kSumLerp;

@@ -39,16 +39,16 @@ namespace {
 // Scene values of the group, in one place.
 constexpr float kFishWidth = 1.6f; // placeholder body while the art is missing, metres
 constexpr float kFishHeight = 0.6f;
-constexpr float kHookReach = 0.6f;   // radius of the hook's trigger area
-constexpr float kArtHeight = 8;      // height of one drawing of a background layer
+constexpr float kHookReach = 0.6f; // radius of the hook's trigger area
+constexpr float kArtHeight = 8;    // height of one drawing of a background layer
 constexpr float kFishRowHeight = kArtHeight;
 // The drawings alternate, so an even count keeps the pattern going from row to row.
 constexpr int kDrawingsPerDecorationRow = 4;
 constexpr float kDecorationRowHeight = kDrawingsPerDecorationRow * kArtHeight;
-constexpr float kRowWidth = 13.5f;   // the sea art's rows span the screen
-constexpr float kBackdropWidth = 30; // wide enough for the fish's turning band
+constexpr float kRowWidth = 13.5f;        // the sea art's rows span the screen
+constexpr float kBackdropWidth = 30;      // wide enough for the fish's turning band
 constexpr float kFirstBackdropDepth = 30; // when the tables cannot say how deep the line goes
-constexpr float kLabelX = -5.6f;     // depth labels along the left edge
+constexpr float kLabelX = -5.6f;          // depth labels along the left edge
 const engine::Color kFishColor{0.95f, 0.55f, 0.2f};
 const engine::Color kGoldColor{1.0f, 0.84f, 0.1f};
 
@@ -69,7 +69,8 @@ const engine::Sprite* ArtOr(const char* atlas, const std::string& name, const en
 // The tail fin, when the art draws it apart: a hinge at the fin's edge nearest the body (the
 // body's picture is mirrored, so the fin lies on the other side of the pivot), swinging the fin,
 // which hangs from it at its place in the whole picture.
-void AddTail(Fish& fish, engine::GameObject& body, const engine::Sprite* tail, const engine::Sprite* goldTail) {
+void AddTail(Fish& fish, engine::GameObject& body, const engine::Sprite* tail,
+             const engine::Sprite* goldTail) {
     if (!tail) return;
     const float edge = (1 - tail->pivot.x) * tail->size().x;
     engine::GameObject* hinge = engine::GameObject::Create("TailHinge", &body.transform());
@@ -91,6 +92,9 @@ engine::GameObject* MakeFish(const FishInfo& info, engine::Transform* parent) {
     Fish* fish = root->AddComponent<Fish>();
     engine::GameObject* ani = engine::GameObject::Create("FishAni", &root->transform());
     fish->FishAni = ani->AddComponent<TriggerAnimator>();
+    // Thrown into the boat (or lost to a boss), a caught fish shrinks out of sight rather than
+    // hanging in the sky where its throw ends.
+    fish->FishAni->shrinkScale = 0;
 
     engine::GameObject* body = engine::GameObject::Create("Body", &ani->transform());
     fish->normalSprite =
@@ -131,6 +135,7 @@ engine::GameObject* MakeBottle(engine::Transform* parent) {
     BottleItem* bottle = root->AddComponent<BottleItem>();
     engine::GameObject* ani = engine::GameObject::Create("FishAni", &root->transform());
     bottle->FishAni = ani->AddComponent<TriggerAnimator>();
+    bottle->FishAni->shrinkScale = 0;
     engine::GameObject* glass = engine::GameObject::Create("Sprite", &ani->transform());
     engine::SpriteRenderer* renderer = glass->AddComponent<engine::SpriteRenderer>(
         ArtOr("Effects", "bottle", engine::Sprite::Placeholder(0.61f, 0.94f, {0.4f, 0.9f, 0.5f, 0.9f})));
@@ -211,7 +216,8 @@ engine::GameObject* MakeRow(const char* name, const char* art, engine::Transform
     } else {
         for (int i = 0; i < kDrawingsPerDecorationRow; ++i) {
             const float top = kDecorationRowHeight / 2 - kArtHeight * static_cast<float>(i);
-            picture(i == 0 ? "Art" : "Art" + std::to_string(i + 1), i % 2 ? "_b" : "_a", top - kArtHeight / 2);
+            picture(i == 0 ? "Art" : "Art" + std::to_string(i + 1), i % 2 ? "_b" : "_a",
+                    top - kArtHeight / 2);
         }
     }
     return row;

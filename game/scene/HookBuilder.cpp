@@ -34,7 +34,10 @@ constexpr float kCameraBelowWater = 5;
 constexpr float kCameraZ = -10;
 constexpr float kCameraSize = 12;
 constexpr float kBeginOffsetY = -3;
-constexpr float kDiffOffsetPosY = 3;
+// No framing shift for the boss fight: the shift glides 0.1 m a frame away from its target
+// first and then jumps, so any shift would carry the hook (and the boss on it) past the top
+// of the view for half a second; a boss hangs whole around the hook where it is.
+constexpr float kDiffOffsetPosY = 0;
 constexpr float kShakeSeconds = 0.25f;
 constexpr float kShakeAmplitude = 0.25f;
 constexpr float kHookRestAboveWater = 1; // the resting hook hangs just above the water

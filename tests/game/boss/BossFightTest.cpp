@@ -6,6 +6,7 @@
 #include "game/fish/CatchedFishes.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -93,6 +94,22 @@ TEST_F(FightTest, TheRisingHookMeetsTheBossAtItsDepthAndTheBloodCountOfTapsWinsI
     const engine::Vector3 hook = Hook::HookTransform->position();
     EXPECT_NEAR(boss().transform()->position().y, hook.y, 1.0f);
     EXPECT_NEAR(boss().transform()->position().x, hook.x, 0.1f);
+}
+
+TEST_F(FightTest, TheHookAndTheBossOnItStayWellInsideTheViewThroughoutTheFight) {
+    PlayerData::IsFirstShowBoss(false);
+    CastIntoFight();
+    const engine::Camera* camera = engine::Camera::main();
+    const float top = float(h.options().screenHeight);
+    const float room = 2.5f * camera->pixelsPerUnit(); // a boss reaches this far above its mouth
+    for (int frame = 0; frame < 90 && state() == GameState::BossFight; ++frame) {
+        const engine::Vector3 hook = camera->WorldToScreenPoint(Hook::HookTransform->position());
+        const engine::Vector3 boss = camera->WorldToScreenPoint(bm().CurrentBoss()->transform()->position());
+        ASSERT_LT(hook.y, top - room) << "frame " << frame << ": the hook is near the top of the view";
+        ASSERT_LT(boss.y, top - room) << "frame " << frame;
+        ASSERT_GT(boss.y, 0) << "frame " << frame;
+        h.Step();
+    }
 }
 
 TEST_F(FightTest, TheBossEscapesWhenTimeRunsOutAndTheClimbResumes) {

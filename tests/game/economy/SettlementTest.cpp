@@ -5,7 +5,10 @@
 #include "game/economy/SumEffParam.h"
 #include "game/ui/dialogs/RateUs.h"
 
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/fish/TriggerAnimator.h"
 
 #include <vector>
 
@@ -230,6 +233,94 @@ TEST_F(SettlementTest, StepWithoutHandlersStopsTheChainWithAWarning) {
     EXPECT_TRUE(harness.LogContains("Pop === 1 ==== is Nil"));
     EXPECT_EQ(chain().index, 1);
     EXPECT_EQ(control().gameState(), GameState::Sum);
+}
+
+} // namespace
+} // namespace settletest
+
+namespace settletest {
+namespace {
+
+/// The rows of the tally on show now, by their screen boxes.
+std::vector<engine::Rect> ShownRows() {
+    std::vector<engine::Rect> shown;
+    for (const engine::Ref<game::SumEffParam>& row : game::SumEff::Instance()->paramList) {
+        if (row && row->gameObject()->activeInHierarchy())
+            shown.push_back(engine::RectTransform::Of(row->gameObject())->ScreenRect());
+    }
+    return shown;
+}
+
+TEST_F(SettlementTest, TallyRowsTakeTheirOwnPlacesAndNothingIsLeftWhenThePayoutOpens) {
+    Known(1);
+    for (int i = 0; i < 9; ++i) Catch(1, 10 + i);
+    EndCast();
+    ASSERT_TRUE(harness.StepUntil([&] { return IsShown("SumEff/total"); }, 2));
+    std::size_t most = 0;
+    while (!IsShown("rewardCoin")) {
+        const std::vector<engine::Rect> rows = ShownRows();
+        most = std::max(most, rows.size());
+        for (std::size_t a = 0; a < rows.size(); ++a) {
+            for (std::size_t b = a + 1; b < rows.size(); ++b) {
+                const bool overlap = rows[a].x < rows[b].xMax() && rows[b].x < rows[a].xMax() &&
+                                     rows[a].y < rows[b].yMax() && rows[b].y < rows[a].yMax();
+                ASSERT_FALSE(overlap) << "two rows of the tally lie over each other";
+            }
+        }
+        ASSERT_TRUE(harness.StepUntil([] { return true; }, 1));
+    }
+    EXPECT_GE(most, 3u) << "rows show a second each, one every 0.3 s";
+    EXPECT_TRUE(ShownRows().empty()) << "a row stays behind the payout";
+    EXPECT_FALSE(IsShown("SumEff/totalPlate"));
+    EXPECT_FALSE(IsShown("SumEff/hurry"));
+    EXPECT_FALSE(IsShown("SumEff/hurryHint"));
+}
+
+TEST_F(SettlementTest, ALongTallySaysATapHurriesItAndATapDoes) {
+    struct Case {
+        int fish;
+        bool tapped;
+        bool hinted;
+        float atMost; // seconds from the haul's landing to the payout
+    };
+    const float interval = game::SumEff::Instance()->interval;
+    const Case cases[] = {
+        {3, false, false, 10},
+        {30, false, true, 30 * interval + 2.5f},
+        {30, true, true, 30 * interval * 0.25f + 2.5f + interval},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fish) + (c.tapped ? " fish, tapped" : " fish"));
+        Known(1);
+        for (int i = 0; i < c.fish; ++i) Catch(1, 10);
+        EndCast();
+        ASSERT_TRUE(harness.StepUntil([&] { return IsShown("SumEff/total"); }, 2));
+        EXPECT_EQ(IsShown("SumEff/hurryHint"), c.hinted);
+        const int start = engine::Time::frameCount;
+        if (c.tapped) {
+            ASSERT_TRUE(engine::UiTest::Click(harness.scene(), "SumEff/hurry"));
+            EXPECT_TRUE(game::SumEff::Instance()->hurried());
+            EXPECT_FALSE(IsShown("SumEff/hurryHint"));
+        }
+        ASSERT_TRUE(StepUntilShown("rewardCoin", 40));
+        EXPECT_LE((engine::Time::frameCount - start) / 60.0f, c.atMost);
+        EXPECT_EQ(TextOf("rewardCoin/money"), "c      " + game::SpacedThousands(10LL * c.fish));
+        ASSERT_TRUE(Click("rewardCoin/click"));
+        ASSERT_TRUE(StepUntilIdle());
+    }
+}
+
+TEST_F(SettlementTest, TheThrownCatchShrinksOutOfSightInsteadOfHangingInTheSky) {
+    Known(1);
+    game::Fish* a = Catch(1, 10);
+    game::Fish* b = Catch(1, 20);
+    EndCast();
+    ASSERT_TRUE(StepUntilShown("rewardCoin"));
+    // The throw's arc lasts about three seconds from the haul.
+    harness.StepSeconds(2);
+    for (const game::Fish* fish : {a, b}) {
+        EXPECT_EQ(fish->FishAni->transform()->localScale().x, 0) << "a thrown fish is still drawn";
+    }
 }
 
 } // namespace

@@ -63,10 +63,10 @@ TEST_P(FramingTest, FramingInShiftsByTheDifferenceAndFramingOutUndoesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Differences, FramingTest, ::testing::Values(3.0f, -3.0f, 0.5f, 2.35f, 0.0f));
 
-TEST(FramingStepsTest, TheDefaultShiftGlidesAwayFirstAndTheReturnTakesThreeFrames) {
+TEST(FramingStepsTest, AShiftOfThreeGlidesAwayFirstAndTheReturnTakesThreeFrames) {
     HookRound r;
     HookCamera* camera = HookCamera::Instance();
-    ASSERT_EQ(camera->diffOffsetPosY, 3.0f);
+    camera->diffOffsetPosY = 3;
     camera->offsetPosY = 0;
 
     // Thirty single-precision steps of 0.1 stay short of 3, so a 31st follows: -3.1, then

@@ -1,23 +1,26 @@
 #include "tests/game/screens/ScreenScene.h"
 
+#include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossUI.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
+#include "game/economy/SumEff.h"
+#include "game/economy/SumEffParam.h"
 #include "game/fish/CatchedFishes.h"
-#include "game/boss/Boss.h"
 #include "game/fish/Fish.h"
 #include "game/ui/dialogs/PopUIManager.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/core/GameObject.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 
 #include <algorithm>
@@ -91,6 +94,32 @@ protected:
         const engine::Vector3 b = camera->WorldToScreenPoint(world.max());
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
+    /// Relative luminance of a colour as the contrast rule defines it.
+    static float Luminance(engine::Color c) {
+        auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    }
+    /// Contrast between the text of the label `path` and what lies under it: the label's
+    /// colour against the median pixel of its box (the glyphs cover less than half of it).
+    float TextContrast(const char* path) {
+        engine::GameObject* go = engine::UiTest::Find(h.scene(), path);
+        if (!go) {
+            ADD_FAILURE() << "no " << path << " on screen";
+            return 0;
+        }
+        const engine::Rect box = engine::RectTransform::Of(go)->ScreenRect();
+        std::vector<float> under;
+        for (int y = std::max(0, int(box.y)); y < std::min(kHeight, int(box.yMax())); ++y) {
+            for (int x = std::max(0, int(box.x)); x < std::min(kWidth, int(box.xMax())); ++x)
+                under.push_back(Luminance(surface.PixelAt(x, y)));
+        }
+        if (under.empty()) return 0;
+        std::nth_element(under.begin(), under.begin() + under.size() / 2, under.end());
+        const float text = Luminance(go->GetComponent<engine::Text>()->color);
+        const float back = under[under.size() / 2];
+        return (std::max(text, back) + 0.05f) / (std::min(text, back) + 0.05f);
+    }
+
     /// The share of the pixels of `box` (clipped to the frame) that `kind` accepts; 0 for a
     /// box off the frame.
     float Share(engine::Rect box, bool (*kind)(engine::Color)) const {
@@ -250,11 +279,13 @@ TEST_F(ScreenRender, MainScreenShowsTheBoatTheButtonsAndTheirLabels) {
     // The coin balance reads in its plate.
     EXPECT_GT(Look("money_01").white, 0.05f);
     // The boat floats on the water line: wood under the angler, the sea below it.
-    const engine::SkeletonAnimation* angler = h.scene().Find("Player")->GetComponent<engine::SkeletonAnimation>();
+    const engine::SkeletonAnimation* angler =
+        h.scene().Find("Player")->GetComponent<engine::SkeletonAnimation>();
     ASSERT_NE(angler, nullptr);
     const engine::Rect boat = OnScreen(angler->bounds());
     EXPECT_GT(Share(boat, Wood), 0.08f) << "no boat where the angler sits";
-    EXPECT_GT(Share(Around(boat.center().x, boat.yMin() - 40, 60, 20), Blue), 0.8f) << "no sea under the boat";
+    EXPECT_GT(Share(Around(boat.center().x, boat.yMin() - 40, 60, 20), Blue), 0.8f)
+        << "no sea under the boat";
 }
 
 TEST_F(ScreenRender, ARoundFromTheDescentToTheCoinDialog) {
@@ -269,7 +300,8 @@ TEST_F(ScreenRender, ARoundFromTheDescentToTheCoinDialog) {
     engine::SpriteRenderer* hookArt = h.scene().Find("HookSprite")->GetComponent<engine::SpriteRenderer>();
     const engine::Rect hook = OnScreen(hookArt->bounds());
     EXPECT_GT(Showing(hookArt, hook), 0.1f) << "the hook is not to be seen";
-    EXPECT_GT(RowsWith(Around(hook.center().x, hook.yMax() + 60, 60, 60), Light), 0.9f) << "no line above the hook";
+    EXPECT_GT(RowsWith(Around(hook.center().x, hook.yMax() + 60, 60, 60), Light), 0.9f)
+        << "no line above the hook";
     EXPECT_GT(Share({0, 0, float(kWidth), float(kHeight)}, Blue), 0.4f) << "the sea fills the frame";
 
     ASSERT_TRUE(h.StepUntil([] { return state() == GameState::Fishing; }, 40));
@@ -290,7 +322,16 @@ TEST_F(ScreenRender, ARoundFromTheDescentToTheCoinDialog) {
     EXPECT_GT(Colours(), 40);
     // The running total counts up in gold over the water, the boat above it.
     EXPECT_GT(Share(Widget("SumEff/total"), Yellow), 0.02f) << "the total drew no figures";
-    const engine::SkeletonAnimation* angler = h.scene().Find("Player")->GetComponent<engine::SkeletonAnimation>();
+    // The gold total and the rows' white figures read at 4.5:1 or better over the bright sea.
+    EXPECT_GE(TextContrast("SumEff/total"), 4.5f);
+    for (const engine::Ref<SumEffParam>& row : SumEff::Instance()->paramList) {
+        if (row && row->gameObject()->activeInHierarchy()) {
+            EXPECT_GE(TextContrast("SumEffParam/money"), 4.5f);
+            break;
+        }
+    }
+    const engine::SkeletonAnimation* angler =
+        h.scene().Find("Player")->GetComponent<engine::SkeletonAnimation>();
     EXPECT_GT(Share(OnScreen(angler->bounds()), Wood), 0.08f) << "no boat at the surface";
 
     PopUIBase* coins = PopUIManager::Instance()->Find(PopUIEnum::rewardCoin);
