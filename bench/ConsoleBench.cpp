@@ -61,17 +61,17 @@ void Measure(Variant& v, int frames) {
 // What a release build (a version without "99") pays for the console per frame: the main
 // screen of the real game with the console added (it removes itself when made), next to the
 // same scene built without the console at all (the reference). A test build's collapsed
-// console is measured alongside for comparison. The three take turns, so the machine's drift
-// falls on each alike.
+// console is measured alongside for comparison. The three take turns in every order, so the
+// machine's drift falls on each alike.
 void BM_ConsoleOffFrame(benchmark::State& state) {
     Variant plain{"1.0.0", false};
     Variant off{"1.0.0", true};
     Variant on{"1.99.0", true};
+    Variant* order[] = {&plain, &off, &on};
     for (auto _ : state) {
+        // Each takes each place in the order once.
         for (int round = 0; round < 3; ++round) {
-            Measure(plain, 400);
-            Measure(off, 400);
-            Measure(on, 400);
+            for (int i = 0; i < 3; ++i) Measure(*order[(round + i) % 3], 600);
         }
     }
     const auto us = [](const Variant& v) { return v.seconds * 1e6 / static_cast<double>(v.frames); };

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/PngFile.h"
 
+#include "engine/platform/WholeFile.h"
+
 #include <SDL_image.h>
 #include <png.h>
 
@@ -109,23 +111,8 @@ bool EncodePng(SDL_Surface* surface, std::vector<unsigned char>& out, std::strin
     return encoded;
 }
 
-// Writes `bytes` to `path` with every error checked.
 bool WriteAll(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
-    int problem = written == bytes.size() ? 0 : errno;
-    // The last bytes reach the disk only at the flush: a full disk shows up here.
-    if (std::fflush(file) != 0 && problem == 0) problem = errno;
-    if (std::fclose(file) != 0 && problem == 0) problem = errno;
-    if (problem != 0 || written != bytes.size()) {
-        error = "cannot write " + path + ": " + std::strerror(problem != 0 ? problem : EIO);
-        return false;
-    }
-    return true;
+    return WholeFile::Write(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
 }
 
 // Encodes with `encode` into memory, then writes the file with every error checked.

@@ -1,11 +1,11 @@
 #include "game/tools/replay/ReplayFile.h"
 
+#include "engine/platform/WholeFile.h"
+
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -230,32 +230,10 @@ std::string ReplayFile::ToText() const {
 }
 
 bool ReplayFile::Write(const std::string& path, std::string& error) const {
-    const std::string text = ToText();
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    const std::string part = path + ".part";
-    std::FILE* file = std::fopen(part.c_str(), "wb");
-    if (!file) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const std::size_t written = std::fwrite(text.data(), 1, text.size(), file);
-    int problem = written == text.size() ? 0 : errno;
-    if (std::fflush(file) != 0 && problem == 0) problem = errno;
-    if (std::fclose(file) != 0 && problem == 0) problem = errno;
-    if (problem != 0 || written != text.size()) {
-        std::filesystem::remove(part, ec);
-        error = "cannot write " + path + ": " + std::strerror(problem != 0 ? problem : EIO);
-        return false;
-    }
-    std::filesystem::rename(part, path, ec);
-    if (ec) {
-        std::filesystem::remove(part, ec);
-        error = "cannot write " + path + ": " + ec.message();
-        return false;
-    }
-    return true;
+    return engine::WholeFile::Replace(path, ToText(), error);
 }
 
 std::optional<ReplayFile> ReplayFile::Read(const std::string& path, std::string_view version,

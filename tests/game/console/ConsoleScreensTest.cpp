@@ -1,6 +1,9 @@
 #include "tests/game/console/ConsoleScene.h"
 
+#include "game/core/MainControl.h"
+#include "game/data/GuideData.h"
 #include "game/economy/MoneyData.h"
+#include "game/tools/console/IDebuger.h"
 
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/backend/sdl_devui/SdlDevUi.h"
@@ -104,6 +107,33 @@ TEST_F(ConsoleScreens, PagesDrawTheirChineseCaptions) {
     Frame();
     Keep("console-system");
     EXPECT_GT(LightPixels("系统"), 40);
+}
+
+TEST_F(ConsoleScreens, DebugDrawingsShowTheTriggerAreasAndTheHooksReach) {
+    game::GuideData::IsGuidedStartGame(true);
+    game::GuideData::IsGuidedCatchFish(true);
+    for (const game::DebugerStruct& entry : console->DebugerBoolList) {
+        for (const auto& c : entry.debugerObject.get()->components())
+            if (auto* d = dynamic_cast<game::IDebuger*>(c.get())) d->SetAllowDebug(true);
+    }
+    game::MainControl::Instance().StartHook();
+    ASSERT_TRUE(h.StepUntil(
+        [] { return game::MainControl::Instance().gameState() == game::GameState::GoFishing; }, 5));
+    h.StepSeconds(1.5f);
+    Frame();
+    Keep("console-debug");
+    // The areas are drawn in their own green, the hook's reach in red.
+    int green = 0;
+    int red = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const engine::Color c = surface.PixelAt(x, y);
+            green += c.g > 0.85f && c.r < 0.5f && c.b < 0.6f ? 1 : 0;
+            red += c.r > 0.85f && c.g < 0.45f && c.b < 0.45f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(green, 300);
+    EXPECT_GT(red, 25);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
+#include "tests/game/SeenTutorials.h"
 #include "tests/game/replay/RoundScript.h"
 
 #include "game/app/GameApp.h"
-#include "game/data/GuideData.h"
-#include "game/data/PlayerData.h"
 #include "game/economy/MoneyData.h"
 #include "game/tools/replay/ReplayFile.h"
 
@@ -28,19 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A player past the tutorials, so the round is the game itself.
-void SkipTheTutorials() {
-    using game::GuideData;
-    using Seen = void (*)(bool);
-    const Seen guides[] = {&GuideData::IsGuidedStartGame,      &GuideData::IsGuidedCatchFish,
-                           &GuideData::IsGuidedUpgradeLength,  &GuideData::IsGuidedUpgradeStrength,
-                           &GuideData::IsGuidedUpgradeEarning, &GuideData::IsGuidedClearFish,
-                           &GuideData::IsGuidedUnlockFish,     &GuideData::IsGuidedCatchBottle,
-                           &GuideData::IsGuidedOpenBottle,     &GuideData::IsGuidedRateUs};
-    for (Seen seen : guides) seen(true);
-    game::PlayerData::IsFirstShowBoss(false);
-}
-
 /// Records a scripted round through the desktop app (headless), then replays the file.
 /// The recording is made once for all the tests of the suite.
 class ReplayTest : public ::testing::Test {
@@ -60,7 +46,8 @@ protected:
             game::CommandLine options = Options("record");
             ASSERT_TRUE(app.Start(options, error)) << error;
             app.Frame(1.0f / 60.0f);
-            SkipTheTutorials();
+            // A player past the tutorials, so the round is the game itself.
+            gametest::SeeEveryTutorial();
             app.Stop();
         }
         game::GameApp app;
