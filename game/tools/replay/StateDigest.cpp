@@ -13,17 +13,21 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
-#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace game {
 namespace {
 
 // Floats are compared exactly: the text is the value for reading, the bits after it decide.
 std::string Exact(float value) {
+    // memcpy rather than std::bit_cast, which the web build's standard library lacks.
+    uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.3f/%08x", static_cast<double>(value),
-                  std::bit_cast<uint32_t>(value));
+    std::snprintf(buffer, sizeof buffer, "%.3f/%08x", static_cast<double>(value), static_cast<unsigned>(bits));
     return buffer;
 }
 
