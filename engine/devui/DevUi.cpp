@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -161,10 +160,16 @@ void DevUi::BuildFontIfNeeded() {
     ranges.AddText(fontText_.c_str(), fontText_.c_str() + fontText_.size());
     ranges.BuildRanges(&glyphRanges_);
 
+    // Read in one piece: the Chinese font is several megabytes.
     std::vector<char> data;
     if (!fontPath_.empty()) {
-        std::ifstream in(fontPath_, std::ios::binary);
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::ifstream in(fontPath_, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+        if (size > 0 && size < (64 << 20)) {
+            data.resize(static_cast<std::size_t>(size));
+            in.seekg(0);
+            if (!in.read(data.data(), size)) data.clear();
+        }
     }
     ImFontConfig config;
     config.SizePixels = fontSize_;

@@ -26,6 +26,8 @@ protected:
     void SetUp() override {
         ConsoleScene::SetUp();
         ASSERT_TRUE(surface.ok()) << surface.error();
+        // Texts are measured with the real fonts on every frame; only the kept frames are drawn.
+        surface.drawing = false;
         engine::Renderer::Install(&surface);
         // A second of frames, so the frame rate has been counted.
         h.Step(62);
@@ -37,7 +39,9 @@ protected:
 
     /// One frame of the game with the console drawn over it.
     void Frame() {
+        surface.drawing = true;
         h.Step();
+        surface.drawing = false;
         ui.Draw(surface.drawer().sdl(), {0, 0, kWidth, kHeight});
     }
     void Keep(const char* name) {

@@ -1,3 +1,5 @@
+#include "tests/game/GameProcess.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -33,6 +35,7 @@ protected:
 };
 
 TEST_F(RecordFramesRun, HeadlessRecordingWritesNumberedPicturesAndEnds) {
+    TIDEWICK_SKIP_WITHOUT_GAME_PROCESS();
     const fs::path shots = dir / "shots";
     const std::string game = std::string(TIDEWICK_GAME_EXE) + " --headless --data-dir " +
                              (dir / "data").string() + " --record-frames " + shots.string() +
@@ -56,6 +59,7 @@ TEST_F(RecordFramesRun, HeadlessRecordingWritesNumberedPicturesAndEnds) {
 }
 
 TEST_F(RecordFramesRun, AFolderThatCannotBeMadeStopsTheStart) {
+    TIDEWICK_SKIP_WITHOUT_GAME_PROCESS();
     const fs::path file = dir / "plain-file";
     std::ofstream(file) << "x";
     const std::string game = std::string(TIDEWICK_GAME_EXE) + " --headless --data-dir " +
@@ -64,6 +68,7 @@ TEST_F(RecordFramesRun, AFolderThatCannotBeMadeStopsTheStart) {
 }
 
 TEST_F(RecordFramesRun, TheVideoCommandSaysWhatIsMissing) {
+    TIDEWICK_SKIP_WITHOUT_GAME_PROCESS();
     EXPECT_NE(Shell(std::string(TIDEWICK_SOURCE_DIR) + "/scripts/frames-to-video " + (dir / "none").string()),
               0);
     fs::create_directories(dir / "empty");

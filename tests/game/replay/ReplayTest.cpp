@@ -1,3 +1,4 @@
+#include "tests/game/GameProcess.h"
 #include "tests/game/SeenTutorials.h"
 #include "tests/game/replay/RoundScript.h"
 
@@ -302,6 +303,7 @@ fs::path ShortRecording(const game::ReplayFile& whole, const fs::path& file) {
 }
 
 TEST_F(ReplayTest, TheGameReplaysTheRoundInAWindowToo) {
+    TIDEWICK_SKIP_WITHOUT_GAME_PROCESS();
     if (Shell("command -v xvfb-run") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const fs::path file = ShortRecording(Load(), root_ / "start-of-round.twr");
     // A screen big enough for the recording's 1080 x 1920, so the window has its size.
@@ -320,6 +322,7 @@ TEST_F(ReplayTest, TheGameReplaysTheRoundInAWindowToo) {
 }
 
 TEST_F(ReplayTest, TheFrameRecorderFilmsAReplayedRound) {
+    TIDEWICK_SKIP_WITHOUT_GAME_PROCESS();
     const fs::path file = ShortRecording(Load(), root_ / "to-film.twr");
     const fs::path shots = root_ / "film";
     const fs::path data = root_ / "filming";
