@@ -15,15 +15,11 @@
 #include "engine/log/Log.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <string>
 
@@ -45,6 +41,8 @@ constexpr Vector2 kTab{330, 130};
 constexpr float kTabY = 600;        // the tabs' centre, just under the title band
 constexpr Vector2 kPage{920, 1340}; // the scrolled page under the tabs
 constexpr float kPageY = -130;
+constexpr float kPageSpacing = 12;
+const engine::RectOffset kPagePadding{0, 0, 8, 24};
 constexpr Vector2 kEntry{440, 200}; // one fish entry; two to a row
 constexpr Vector2 kEntrySpacing{16, 16};
 constexpr Vector2 kPicture{180, 150}; // an entry's picture well
@@ -154,35 +152,6 @@ void RegisterTemplates() {
     engine::Templates::Register(kBoatTemplate, MakeBoatRow);
 }
 
-/// A page that scrolls with a finger: a clipped viewport over a column that grows with its
-/// content. Returns the column.
-engine::RectTransform* ScrolledPage(const char* name, Transform* parent, GameObject** page) {
-    engine::RectTransform* view = Rect(name, parent, kCentre, kPage, {0, kPageY});
-    // Clear, but catches the finger between the entries.
-    view->gameObject()->AddComponent<engine::Image>()->color = Color::clear();
-    view->gameObject()->AddComponent<engine::RectMask2D>();
-    engine::RectTransform* column =
-        Rect("content", &view->gameObject()->transform(), {0.5f, 1}, {kPage.x, 0});
-    column->anchorMin = {0, 1};
-    column->anchorMax = {1, 1};
-    column->pivot = {0.5f, 1};
-    column->sizeDelta = {0, 0};
-    column->anchoredPosition = {0, 0};
-    auto* layout = column->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = 12;
-    layout->padding = {0, 0, 8, 24};
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandHeight = false;
-    column->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->content = column;
-    scroll->horizontal = false;
-    *page = view->gameObject();
-    return column;
-}
-
 /// A sea's (or the bosses') name over its entries.
 void Header(Transform* column, const std::string& name, const char* title) {
     GameObject* header = Rect(name, column, kCentre, {kPage.x, kHeader})->gameObject();
@@ -251,7 +220,8 @@ void BuildArchive(engine::Scene& scene) {
     book->boatHand = Hand(tr, {kTab.x / 2 + 10 + 130, kTabY - 70});
 
     GameObject* fishPage = nullptr;
-    engine::RectTransform* fishColumn = ScrolledPage("fishContent", tr, &fishPage);
+    engine::RectTransform* fishColumn =
+        ScrolledColumn(tr, "fishContent", kPage, {0, kPageY}, kPageSpacing, kPagePadding, &fishPage);
     Transform* column = &fishColumn->gameObject()->transform();
     for (std::size_t sea = 0; sea < kSeaNames.size(); ++sea) {
         const std::string n = std::to_string(sea);
@@ -264,7 +234,8 @@ void BuildArchive(engine::Scene& scene) {
     book->layoutGroupTr = fishColumn;
 
     GameObject* boatPage = nullptr;
-    engine::RectTransform* boatColumn = ScrolledPage("boatContent", tr, &boatPage);
+    engine::RectTransform* boatColumn =
+        ScrolledColumn(tr, "boatContent", kPage, {0, kPageY}, kPageSpacing, kPagePadding, &boatPage);
     book->boatParent = boatColumn->gameObject();
     book->boatContent = boatPage;
     boatPage->SetActive(false);

@@ -8,9 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace game::dialog_parts {
 
@@ -79,6 +83,32 @@ GameObject* DialogFrame(Transform* parent, const char* name, Vector2 size, const
     DialogAnimator(root);
     root->SetActive(false);
     return root;
+}
+
+engine::RectTransform* ScrolledColumn(Transform* parent, const char* name, Vector2 size, Vector2 pos,
+                                      float spacing, const engine::RectOffset& padding, GameObject** view) {
+    engine::RectTransform* viewport = Rect(name, parent, kCentre, size, pos);
+    viewport->gameObject()->AddComponent<engine::Image>()->color = Color::clear();
+    viewport->gameObject()->AddComponent<engine::RectMask2D>();
+    engine::RectTransform* column = Rect("content", &viewport->gameObject()->transform(), {0.5f, 1}, {});
+    column->anchorMin = {0, 1};
+    column->anchorMax = {1, 1};
+    column->pivot = {0.5f, 1};
+    column->sizeDelta = {0, 0};
+    column->anchoredPosition = {0, 0};
+    auto* layout = column->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->padding = padding;
+    layout->childControlWidth = true;
+    layout->childControlHeight = true;
+    layout->childForceExpandHeight = false;
+    column->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = column;
+    scroll->horizontal = false;
+    if (view) *view = viewport->gameObject();
+    return column;
 }
 
 } // namespace game::dialog_parts

@@ -7,8 +7,10 @@
 namespace engine {
 class Button;
 class GameObject;
+class RectTransform;
 class Text;
 class Transform;
+struct RectOffset;
 } // namespace engine
 
 namespace game::dialog_parts {
@@ -31,5 +33,12 @@ void DialogAnimator(engine::GameObject* root);
 /// button (returned in `close`); inactive.
 engine::GameObject* DialogFrame(engine::Transform* parent, const char* name, engine::Vector2 size,
                                 const char* title, engine::Button** close);
+
+/// A list that scrolls with a finger: a clipped viewport `name` of `size` at `pos` (it catches
+/// the finger between the entries) over a column, `spacing` apart inside `padding`, that grows
+/// with its entries; returns the column, and the viewport in `view` when asked.
+engine::RectTransform* ScrolledColumn(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                      engine::Vector2 pos, float spacing, const engine::RectOffset& padding,
+                                      engine::GameObject** view = nullptr);
 
 } // namespace game::dialog_parts

@@ -16,15 +16,12 @@
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <string>
 
@@ -124,30 +121,6 @@ GameObject* MakeRow(Transform* parent, const char* frame, const char* medal,
     return root;
 }
 
-/// The clipped list that scrolls with a finger; returns its column of rows.
-GameObject* List(Transform* board) {
-    engine::RectTransform* view = Rect("list", board, kCentre, kList, {0, kListY});
-    view->gameObject()->AddComponent<engine::Image>()->color = Color::clear();
-    view->gameObject()->AddComponent<engine::RectMask2D>();
-    engine::RectTransform* column = Rect("content", &view->gameObject()->transform(), {0.5f, 1}, {});
-    column->anchorMin = {0, 1};
-    column->anchorMax = {1, 1};
-    column->pivot = {0.5f, 1};
-    column->sizeDelta = {0, 0};
-    auto* layout = column->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = 10;
-    layout->padding = {10, 10, 6, 12};
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandHeight = false;
-    column->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->content = column;
-    scroll->horizontal = false;
-    return column->gameObject();
-}
-
 /// The player's own row under the list.
 RankParam* OwnRow(Transform* board, engine::InputField** field) {
     GameObject* own = MakeRow(board, "list_row_self", nullptr, field);
@@ -200,7 +173,7 @@ void BuildRankList(engine::Scene& scene) {
     Headings(tr);
 
     auto* fill = board->AddComponent<FillRankList>();
-    GameObject* column = List(tr);
+    GameObject* column = ScrolledColumn(tr, "list", kList, {0, kListY}, 10, {10, 10, 6, 12})->gameObject();
     fill->thisFather = column;
     for (int k = 0; k < kConfiguredRows; ++k) {
         GameObject* row = MakeRow(&column->transform(), "list_row", k < 3 ? kMedals[k] : nullptr);

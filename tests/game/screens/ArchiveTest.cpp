@@ -1,4 +1,5 @@
 #include "tests/game/screens/ScreenScene.h"
+#include "tests/game/SeenTutorials.h"
 
 #include "game/boss/BossManager.h"
 #include "game/boss/BossUI.h"
@@ -325,13 +326,7 @@ protected:
         h.Boot(game::BuildGameScene);
         h.Step(2);
         // A player who has seen the hints, so nothing waits for a tutorial tap.
-        using Seen = void (*)(bool);
-        const Seen guides[] = {&GuideData::IsGuidedStartGame,      &GuideData::IsGuidedCatchFish,
-                               &GuideData::IsGuidedUpgradeLength,  &GuideData::IsGuidedUpgradeStrength,
-                               &GuideData::IsGuidedUpgradeEarning, &GuideData::IsGuidedClearFish,
-                               &GuideData::IsGuidedUnlockFish,     &GuideData::IsGuidedCatchBottle,
-                               &GuideData::IsGuidedOpenBottle,     &GuideData::IsGuidedRateUs};
-        for (Seen seen : guides) seen(true);
+        gametest::SeeEveryTutorial();
     }
     static engine::GameHarness::Options Coarse() {
         engine::GameHarness::Options options;

@@ -1,4 +1,5 @@
 #include "tests/game/screens/ScreenScene.h"
+#include "tests/game/SeenTutorials.h"
 
 #include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
@@ -44,13 +45,7 @@ protected:
     void SetUp() override {
         ScreenScene::SetUp();
         // A player past the tutorials, so the pictures show the game itself.
-        using Seen = void (*)(bool);
-        const Seen guides[] = {&GuideData::IsGuidedUpgradeLength,  &GuideData::IsGuidedUpgradeStrength,
-                               &GuideData::IsGuidedUpgradeEarning, &GuideData::IsGuidedClearFish,
-                               &GuideData::IsGuidedUnlockFish,     &GuideData::IsGuidedCatchBottle,
-                               &GuideData::IsGuidedOpenBottle,     &GuideData::IsGuidedRateUs};
-        for (Seen seen : guides) seen(true);
-        PlayerData::IsFirstShowBoss(false);
+        gametest::SeeEveryTutorial();
         h.Restart();
         h.Step(2);
         ASSERT_TRUE(surface.ok()) << surface.error();
