@@ -28,6 +28,7 @@ HostBridge* HostBridge::Current() { return installedBridge.load(std::memory_orde
 void HostBridge::Install(HostBridge* bridge) { installedBridge.store(bridge, std::memory_order_release); }
 
 std::optional<std::string> ScriptedHost::Call(std::string_view method, const std::vector<HostArg>& args) {
+    if (calls_.size() == kKeptCalls) calls_.pop_front();
     calls_.push_back({std::string(method), args});
     const auto it = std::find_if(handlers_.begin(), handlers_.end(),
                                  [&](const auto& entry) { return entry.first == method; });

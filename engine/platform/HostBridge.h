@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -75,8 +76,10 @@ public:
         Post(std::move(receiver), std::move(method), std::move(text));
     }
 
-    /// Every recorded call, oldest first.
-    const std::vector<CallRecord>& calls() const { return calls_; }
+    /// The most calls kept: a long run keeps the latest only, so its memory stays flat.
+    static constexpr std::size_t kKeptCalls = 10000;
+    /// The recorded calls, oldest first (the latest kKeptCalls of them).
+    const std::deque<CallRecord>& calls() const { return calls_; }
     /// Number of recorded calls of `method`.
     int CountCalls(std::string_view method) const;
     /// The most recent call of `method`, or nullptr.
@@ -85,7 +88,7 @@ public:
     void ClearCalls() { calls_.clear(); }
 
 private:
-    std::vector<CallRecord> calls_;
+    std::deque<CallRecord> calls_;
     std::vector<std::pair<std::string, Handler>> handlers_;
 };
 

@@ -14,6 +14,43 @@ std::uint32_t BigEndian(std::span<const std::uint8_t> bytes, std::size_t at, int
     return value;
 }
 
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::uint8_t b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+// Every chunk must lie inside the file with its checksum right, up to the end chunk: the PNG
+// loader loops for ever on a chunk that runs past the end (a 94-byte file hung it).
+bool PngChunksWhole(std::span<const std::uint8_t> bytes, std::string& error) {
+    constexpr int kMostChunks = 4096;
+    std::size_t at = 8;
+    for (int chunks = 0; chunks < kMostChunks; ++chunks) {
+        if (at + 12 > bytes.size()) break;
+        const std::uint32_t length = BigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - 12) break;
+        const std::span<const std::uint8_t> typeAndData = bytes.subspan(at + 4, 4 + length);
+        if (Crc32(typeAndData) != BigEndian(bytes, at + 8 + length, 4)) {
+            error = "a PNG picture with a damaged chunk";
+            return false;
+        }
+        if (typeAndData[0] == 'I' && typeAndData[1] == 'E' && typeAndData[2] == 'N' && typeAndData[3] == 'D')
+            return true;
+        at += 12 + length;
+    }
+    error = "a PNG picture cut short or made of too many chunks";
+    return false;
+}
+
 std::optional<ImageHeader> Png(std::span<const std::uint8_t> bytes, std::string& error) {
     // The first chunk must be the header: length 13, "IHDR", width, height.
     if (bytes.size() < 24 || BigEndian(bytes, 8, 4) != 13 || bytes[12] != 'I' || bytes[13] != 'H' ||
@@ -27,6 +64,7 @@ std::optional<ImageHeader> Png(std::span<const std::uint8_t> bytes, std::string&
         error = "a PNG picture without a usable size";
         return std::nullopt;
     }
+    if (!PngChunksWhole(bytes, error)) return std::nullopt;
     return ImageHeader{ImageHeader::Format::Png, static_cast<int>(width), static_cast<int>(height)};
 }
 

@@ -16,7 +16,8 @@ struct ImageHeader {
     int height = 0;
 
     /// The header of `bytes`, or nothing (with the reason in `error`) when they are not a PNG
-    /// or a JPEG file, or declare no usable size.
+    /// or a JPEG file, or declare no usable size. A PNG must also be whole: every chunk inside
+    /// the bytes with its checksum right, up to its end chunk.
     static std::optional<ImageHeader> Read(std::span<const std::uint8_t> bytes, std::string& error);
 };
 

@@ -1,12 +1,12 @@
 #include "engine/testing/GameHarness.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/DevInput.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/KeyValueStore.h"
@@ -20,7 +20,10 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options) : options_(options), clock_(options.clockStart) {
     Log::SetEcho(false);
-    logSubscription_ = Log::Subscribe([this](const LogRecord& r) { logLines_.emplace_back(r.text); });
+    logSubscription_ = Log::Subscribe([this](const LogRecord& r) {
+        if (logLines_.size() == kKeptLogLines) logLines_.pop_front();
+        logLines_.emplace_back(r.text);
+    });
     Store::Install(&store_);
     HostBridge::Install(&host_);
     Clock::Install(&clock_);

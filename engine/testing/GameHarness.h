@@ -12,6 +12,7 @@
 #include "engine/testing/CleanState.h"
 #include "engine/ui/UiOverlay.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,8 +88,11 @@ public:
     /// The addresses the game asked the system to open.
     RecordingUrlOpener& pages() { return pages_; }
     const Options& options() const { return options_; }
-    /// Every log line since the harness started (or ClearLog).
-    const std::vector<std::string>& logLines() const { return logLines_; }
+    /// The most log lines kept: a long run (the soak test) keeps the latest only, so the
+    /// harness's own memory stays flat however long it plays.
+    static constexpr std::size_t kKeptLogLines = 10000;
+    /// The log lines since the harness started (or ClearLog), the latest kKeptLogLines of them.
+    const std::deque<std::string>& logLines() const { return logLines_; }
     bool LogContains(const std::string& text) const;
     void ClearLog() { logLines_.clear(); }
 
@@ -108,7 +112,7 @@ private:
     bool drawing_ = false;
     SceneBuilder builder_;
     std::unique_ptr<Scene> scene_;
-    std::vector<std::string> logLines_;
+    std::deque<std::string> logLines_;
     int logSubscription_ = 0;
 };
 

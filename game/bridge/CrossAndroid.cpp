@@ -242,16 +242,14 @@ void CrossAndroid::OnLuckCallBack(const std::string& text) {
         MalformedCallback("OnLuckCallBack", text, "a prize and a count joined by \"_\"");
         return;
     }
-    const std::string prize = text.substr(0, split);
-    const std::string_view rest = std::string_view(text).substr(split + 1);
-    std::optional<int> count = host_text::ParseInt(rest.substr(0, rest.find('_')));
-    if (!count) {
+    std::optional<host_text::Luck> luck = host_text::ParseLuck(text);
+    if (!luck) {
         MalformedCallback("OnLuckCallBack", text, "a prize and a whole count joined by \"_\"");
         return;
     }
-    engine::Log::Info("抽中的奖品 === " + engine::LogExcerpt(prize) +
-                      "    数量 ==== " + std::to_string(*count));
-    if (prize == "goldhook") {
+    engine::Log::Info("抽中的奖品 === " + engine::LogExcerpt(luck->prize) +
+                      "    数量 ==== " + std::to_string(luck->count));
+    if (luck->prize == "goldhook") {
         BoxData::Instance().SetIsDouble(true);
         if (Player* player = Player::Instance()) player->HookToGold();
     }

@@ -42,4 +42,13 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
+std::optional<Luck> ParseLuck(std::string_view text) {
+    const std::size_t split = text.find('_');
+    if (split == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = text.substr(split + 1);
+    std::optional<int> count = ParseInt(rest.substr(0, rest.find('_')));
+    if (!count) return std::nullopt;
+    return Luck{std::string(text.substr(0, split)), *count};
+}
+
 } // namespace game::host_text

@@ -1,5 +1,6 @@
 #include "engine/platform/ImageDecoder.h"
 #include "engine/platform/ImageHeader.h"
+#include "engine/testing/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Png(uint32_t width, uint32_t height) {
-    Bytes b{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (uint32_t v : {width, height})
-        for (int shift : {24, 16, 8, 0}) b.push_back(static_cast<std::uint8_t>(v >> shift));
-    b.resize(b.size() + 13);
-    return b;
-}
+Bytes Png(uint32_t width, uint32_t height) { return test_pictures::PngHeaderOnly(width, height); }
 
 // Start, a comment segment, then a frame header of `marker` with the size.
 Bytes Jpeg(int width, int height, std::uint8_t marker = 0xC0) {
@@ -66,6 +61,23 @@ TEST(ImageHeaderTest, TellsPngAndJpegByTheirBytesAndReadsTheSize) {
         {"png of width 0", Png(0, 5), false, 0, 0, "without a usable size"},
         {"png beyond 31 bits", Png(0x80000000u, 5), false, 0, 0, "without a usable size"},
         {"png cut short", Cut(Png(4, 4), 20), false, 0, 0, "without its header"},
+        {"png without its end", Cut(Png(4, 4), 33), false, 0, 0, "cut short"},
+        {"png with a chunk running past the end",
+         [] {
+             Bytes b = Png(8, 8);
+             b.resize(b.size() - 12);
+             test_pictures::AppendChunk(b, "pHYs", Bytes(9, 0));
+             b[36] = 0x2d; // the length now claims 11 529 bytes
+             return b;
+         }(),
+         false, 0, 0, "cut short"},
+        {"png with a damaged checksum",
+         [] {
+             Bytes b = Png(8, 8);
+             b[29] ^= 1;
+             return b;
+         }(),
+         false, 0, 0, "damaged chunk"},
         {"jpeg without a frame", Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xD9}, false, 0, 0,
          "without its frame header"},
         {"jpeg with a segment running past the end", Bytes{0xFF, 0xD8, 0xFF, 0xE1, 0xFF, 0xFF, 1, 2}, false,

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlImageDecoder.h"
 #include "engine/backend/sdl/PngFile.h"
+#include "engine/testing/TestPictures.h"
 
 #include <SDL.h>
 
@@ -68,10 +69,19 @@ TEST(SdlImageDecoderTest, RefusesOtherFormatsAndPicturesOverTheLimitWithoutDecod
         {"gif", Text("GIF89a"), "not a PNG or JPEG"},
         {"bmp", Text("BM6"), "not a PNG or JPEG"},
         {"png too wide", RealPng(513, 2), "larger than 512x512"},
-        {"png with damaged data",
+        {"png cut short",
          [] {
              Bytes b = RealPng(8, 8);
              b.resize(b.size() - 20);
+             return b;
+         }(),
+         "cut short"},
+        {"png whose pixel data is no image",
+         [] {
+             Bytes b = test_pictures::PngHeaderOnly(8, 8);
+             b.resize(b.size() - 12);
+             test_pictures::AppendChunk(b, "IDAT", Bytes(40, 0x5A));
+             test_pictures::AppendChunk(b, "IEND", {});
              return b;
          }(),
          "cannot be decoded"},

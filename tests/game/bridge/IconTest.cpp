@@ -4,6 +4,7 @@
 
 #include "engine/platform/HttpFetcher.h"
 #include "engine/render/Textures.h"
+#include "engine/testing/TestPictures.h"
 #include "engine/ui/Image.h"
 
 #include <cstdint>
@@ -44,12 +45,8 @@ private:
 };
 
 std::vector<std::uint8_t> PngHeader(int width, int height) {
-    std::vector<std::uint8_t> bytes{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A,
-                                    0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    for (int v : {width, height})
-        for (int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<std::uint8_t>(v >> shift));
-    bytes.resize(bytes.size() + 13);
-    return bytes;
+    return engine::test_pictures::PngHeaderOnly(static_cast<std::uint32_t>(width),
+                                                static_cast<std::uint32_t>(height));
 }
 
 // A JPEG's start, an APP0 segment, then the frame header with the size.

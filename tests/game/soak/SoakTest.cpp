@@ -6,6 +6,7 @@
 #include "game/scene/GameScene.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "tests/game/NamedStateListener.h"
+#include "tests/game/soak/SoakBot.h"
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UiTest.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -88,137 +90,6 @@ struct Acknowledged {
     std::vector<int> unlockedFish;
 };
 
-class SoakBot {
-public:
-    explicit SoakBot(engine::GameHarness& h) : h_(h) {}
-
-    // One frame of play, then the frame itself.
-    void Frame() {
-        GameState state = MainControl::Instance().gameState();
-        if (state != lastState_) {
-            lastState_ = state;
-            sinceChange_ = 0;
-        }
-        sinceChange_ += h_.options().dt;
-        if (state == GameState::Fishing || state == GameState::Creazy || state == GameState::Rise) {
-            Steer();
-        } else if (steering_) {
-            h_.PointerUp(pointer_);
-            steering_ = false;
-        }
-        if (state == GameState::BossFight && frame_ % 6 == 0) TapAnyButtonUnder("BossUI");
-        if (state == GameState::Idle && frame_ % 10 == 0) PlayTheMainScreen();
-        // Whatever holds the round up (a tutorial, a dialog of the chain): press on.
-        if (sinceChange_ > 4.0f && frame_ % 15 == 0) PressSomething();
-        ++frame_;
-        h_.Step();
-    }
-
-    // A dialog is up: the layer, or a dialog shown after a closing one took the layer away.
-    bool DialogOpen() const {
-        PopUIManager* pop = PopUIManager::Instance();
-        return pop && ((pop->self.get() && pop->self->activeInHierarchy()) || OpenDialogRoot());
-    }
-    static engine::GameObject* OpenDialogRoot() {
-        PopUIManager* pop = PopUIManager::Instance();
-        if (!pop) return nullptr;
-        for (const auto& [id, dialog] : pop->GetPopUIDic()) {
-            PopUIBase* d = dialog.get();
-            if (d && d->self.get() && d->self->activeInHierarchy()) return d->self.get();
-        }
-        return nullptr;
-    }
-    float secondsInState() const { return sinceChange_; }
-
-private:
-    void Steer() {
-        if (!steering_) {
-            pointer_ = {engine::Screen::width * 0.5f, engine::Screen::height * 0.3f};
-            h_.PointerDown(pointer_);
-            steering_ = true;
-            return;
-        }
-        // Sweep the hook from side to side through the schools.
-        float t = static_cast<float>(frame_) * h_.options().dt;
-        float x = engine::Screen::width * (0.5f + 0.35f * std::sin(t * 1.7f));
-        pointer_.x = std::clamp(x, 10.0f, engine::Screen::width - 10.0f);
-        h_.PointerMove(pointer_);
-    }
-
-    void PlayTheMainScreen() {
-        if (DialogOpen()) {
-            PressSomething();
-            return;
-        }
-        // The seas and the leaderboard open over the main screen without the dialog layer:
-        // leave them as a player would.
-        for (const char* back : {"Map/closs", "board/closs"}) {
-            if (engine::UiTest::IsReachable(h_.scene(), back)) {
-                engine::UiTest::Click(h_.scene(), back);
-                return;
-            }
-        }
-        // Buy what can be bought now and then, then cast. A longer line only every tenth cast,
-        // so the rounds stay short enough to play hundreds of them.
-        if (engine::Random::Range(0, 3) == 0) {
-            for (const char* name : {"fishBtn", "offlineBtn"}) {
-                if (engine::UiTest::IsReachable(h_.scene(), name)) engine::UiTest::Click(h_.scene(), name);
-            }
-            if (casts_ % 10 == 0 && engine::UiTest::IsReachable(h_.scene(), "deepBtn")) {
-                engine::UiTest::Click(h_.scene(), "deepBtn");
-            }
-        }
-        if (engine::UiTest::IsReachable(h_.scene(), "btnStart") && engine::UiTest::Click(h_.scene(), "btnStart")) {
-            ++casts_;
-        }
-    }
-
-    // Presses one button a player could press: a paused hint's target, a dialog's, else any on screen.
-    void PressSomething() {
-        for (const char* hint : {"swipeToCollect/target", "showBottlle/target"}) {
-            if (engine::UiTest::Find(h_.scene(), hint)) {
-                h_.Tap(engine::UiTest::ScreenCenter(h_.scene(), hint));
-                return;
-            }
-        }
-        std::vector<engine::Button*> buttons;
-        h_.scene().FindObjectsOfType<engine::Button>(buttons);
-        std::erase_if(buttons, [](engine::Button* b) { return !b->IsInteractable(); });
-        if (buttons.empty()) return;
-        // The buttons of a dialog that is up, as a player can press nothing else.
-        std::vector<engine::Button*> inDialog;
-        if (engine::GameObject* dialog = OpenDialogRoot()) {
-            for (engine::Button* b : buttons) {
-                if (b->transform()->IsChildOf(&dialog->transform())) inDialog.push_back(b);
-            }
-        }
-        auto& pool = inDialog.empty() ? buttons : inDialog;
-        engine::Button* pick = pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
-        pick->Click();
-    }
-
-    void TapAnyButtonUnder(const char* root) {
-        engine::GameObject* ui = h_.scene().Find(root);
-        if (!ui) return;
-        std::vector<engine::Button*> buttons;
-        ui->GetComponentsInChildren<engine::Button>(buttons);
-        for (engine::Button* b : buttons) {
-            if (b->IsInteractable()) {
-                b->Click();
-                return;
-            }
-        }
-    }
-
-    engine::GameHarness& h_;
-    GameState lastState_ = GameState::Idle;
-    float sinceChange_ = 0;
-    bool steering_ = false;
-    engine::Vector2 pointer_{};
-    int frame_ = 0;
-    int casts_ = 0;
-};
-
 Acknowledged Snapshot() {
     const SkillData& skills = SkillData::Instance();
     Acknowledged a;
@@ -257,6 +128,9 @@ TEST(SoakTest, ThreeHundredRoundsWithRestartsKeepEverythingTrue) {
     int rounds = 0;
     int64_t lowestCoins = 0;
     auto started = std::chrono::steady_clock::now();
+    // The game's heap at each restart: the scene is rebuilt from scratch each time, so what a
+    // life leaves behind shows as growth from one restart to the next.
+    std::vector<double> heapMb;
 
     for (int life = 0; rounds < kRounds; ++life) {
         if (life == 0) {
@@ -267,21 +141,29 @@ TEST(SoakTest, ThreeHundredRoundsWithRestartsKeepEverythingTrue) {
             h.Restart();
             h.Step();
             Acknowledged after = Snapshot();
+            // What the harness keeps of the log and the host's calls is its own, not the game's.
+            h.ClearLog();
+            h.host().ClearCalls();
+            malloc_trim(0);
+            heapMb.push_back(static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0));
             EXPECT_EQ(after.reallyDeep, before.reallyDeep) << "restart " << life;
             EXPECT_EQ(after.fishLevel, before.fishLevel) << "restart " << life;
             EXPECT_EQ(after.offlineLevel, before.offlineLevel) << "restart " << life;
             EXPECT_EQ(after.unlockedFish, before.unlockedFish) << "restart " << life;
         }
         // A restart has already been through its first Idle.
-        auto* watcher = h.scene().CreateObject("SoakWatcher")->AddComponent<TransitionWatcher>(life == 0 ? "Boot" : "Idle");
-        SoakBot bot(h);
+        auto* watcher = h.scene()
+                            .CreateObject("SoakWatcher")
+                            ->AddComponent<TransitionWatcher>(life == 0 ? "Boot" : "Idle");
+        soak::SoakBot bot(h);
         int target = std::min(kRounds, rounds + kRestartEvery);
         while (watcher->roundsFinished + rounds < target) {
             bot.Frame();
             lowestCoins = std::min(lowestCoins, MoneyData::Instance()->GetMoney());
             // A round that stands still for two minutes is stuck.
             ASSERT_LT(bot.secondsInState(), 120.0f)
-                << "stuck in " << ToString(MainControl::Instance().gameState()) << " in round " << rounds + watcher->roundsFinished;
+                << "stuck in " << ToString(MainControl::Instance().gameState()) << " in round "
+                << rounds + watcher->roundsFinished;
         }
         // Back on the main screen, every dialog of the chain can be closed.
         for (int i = 0; i < 600 && bot.DialogOpen(); ++i) bot.Frame();
@@ -293,6 +175,23 @@ TEST(SoakTest, ThreeHundredRoundsWithRestartsKeepEverythingTrue) {
     }
 
     EXPECT_GE(lowestCoins, 0);
+#ifndef __SANITIZE_ADDRESS__
+    // The sanitizers keep freed memory aside on purpose; the heap is measured without them.
+    // How far it may move between restarts: far below a leak of a round's worth of objects
+    // over hundreds of rounds, above the noise of the allocator.
+    constexpr double kHeapGrowthMb = 2;
+    if (heapMb.size() >= 2) {
+        const double lowest = *std::min_element(heapMb.begin(), heapMb.end());
+        const double highest = *std::max_element(heapMb.begin(), heapMb.end());
+        std::string samples;
+        for (double mb : heapMb) samples += std::to_string(mb).substr(0, 5) + " ";
+        EXPECT_LT(highest - lowest, kHeapGrowthMb)
+            << "the game's heap grew across restarts (MB): " << samples;
+        RecordProperty("heap_mb_first_restart", std::to_string(heapMb.front()));
+        RecordProperty("heap_mb_last_restart", std::to_string(heapMb.back()));
+        std::printf("soak: heap at the restarts %sMB\n", samples.c_str());
+    }
+#endif
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
