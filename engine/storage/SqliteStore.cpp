@@ -184,7 +184,7 @@ struct SqliteStore::Impl {
         }
         return IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
     }
-    bool KeepOrphanJournal(Header header);
+    bool CopyLoneJournal(std::optional<std::string>& copy);
     OpenResult CheckIntegrity(std::string& problem);
     OpenResult CheckSchema(std::string& problem, bool& empty);
     bool Prepare(const char* sql, sqlite3_stmt** out) {
@@ -331,11 +331,12 @@ OpenResult SqliteStore::Impl::Open(std::string& problem) {
         problem = "it is not a database";
         return OpenResult::Damaged;
     }
-    if ((header == Header::Fresh || header == Header::Empty) && !KeepOrphanJournal(header)) {
-        problem = "a journal of an earlier store lies beside it and could not be moved aside";
+    std::optional<std::string> journalCopy;
+    if ((header == Header::Fresh || header == Header::Empty) && !CopyLoneJournal(journalCopy)) {
+        problem = "a journal of an earlier store lies beside it and could not be copied aside";
         return OpenResult::Failed;
     }
-    if (header == Header::Empty)
+    if (header == Header::Empty && !journalCopy)
         Log::Warning("Store: " + path + " is empty (0 bytes); a new store starts in it");
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -362,9 +363,22 @@ OpenResult SqliteStore::Impl::Open(std::string& problem) {
 
     rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, problem, "cannot set synchronous mode");
+    if (journalCopy) {
+        const std::string was = header == Header::Empty ? " was empty (0 bytes)" : " was missing";
+        if (!empty) {
+            Log::Warning("Store: " + path + was + "; its progress came back from the journal beside it, as after a "
+                         "crash (a copy of the journal is kept as " + *journalCopy + ")");
+        } else {
+            Log::Error("Store: " + path + was + ", and a journal without its store cannot be read back; a copy of "
+                       "the journal is kept as " + *journalCopy + " and an empty store starts");
+        }
+    }
     if (empty) {
         rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, problem, "cannot create the table");
+        // A new store's first pages would otherwise live only in its journal, leaving an empty
+        // file beside it until the first checkpoint.
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     }
 
     if (!Prepare("SELECT kind, ival, fval, sval FROM kv WHERE key = ?1", &get) ||
@@ -381,21 +395,27 @@ OpenResult SqliteStore::Impl::Open(std::string& problem) {
     return OpenResult::Ok;
 }
 
-// A journal without its store (the file missing or empty) would be deleted by SQLite in
-// silence, and the progress it holds with it: it is moved aside, kept, and the log says so.
-bool SqliteStore::Impl::KeepOrphanJournal(Header header) {
-    if (!NonEmptyFile(path + "-wal") && !NonEmptyFile(path + "-journal")) return true;
-    std::string error;
-    const std::optional<std::string> aside = MoveAside(path, "orphan", error);
-    if (!aside) {
-        Log::Error("Store: " + path + (header == Header::Empty ? " is empty" : " is missing") +
-                   " but journal files of an earlier store lie beside it; they could not be moved aside (" +
-                   error + ") and were left as they are");
-        return false;
+// A journal beside a missing or empty store file: after a crash of a new store it is where the
+// progress lives, and SQLite brings it back; a journal that belongs to no store SQLite deletes
+// in silence. A copy is kept either way, before SQLite touches it, and the log says which it was.
+bool SqliteStore::Impl::CopyLoneJournal(std::optional<std::string>& copy) {
+    const char* suffixes[] = {"-wal", "-journal"};
+    std::string stem;
+    for (const char* suffix : suffixes) {
+        if (!NonEmptyFile(path + suffix)) continue;
+        if (stem.empty()) {
+            stem = path + ".journal-" + LocalStamp();
+            for (int n = 2; AnyExists(stem); ++n) stem = path + ".journal-" + LocalStamp() + "-" + std::to_string(n);
+        }
+        std::error_code ec;
+        fs::copy_file(path + suffix, stem + suffix, ec);
+        if (ec) {
+            Log::Error("Store: the journal " + path + suffix + " lies beside a missing or empty store and cannot be "
+                       "copied aside (" + ec.message() + "); it was left as it is");
+            return false;
+        }
+        copy = stem + suffix;
     }
-    Log::Error("Store: " + path + (header == Header::Empty ? " is empty (0 bytes)" : " is missing") +
-               " but journal files of an earlier store lay beside it; moved them to " + *aside +
-               " (with their suffixes) and started an empty store");
     return true;
 }
 

@@ -16,8 +16,9 @@ namespace engine {
 /// with its "-wal"/"-shm" files (never deleted), a fresh store is started, and the log says
 /// so in one line. A busy, locked or unreadable file, or an unwritable place, is not taken
 /// for damage: Open fails instead, leaves the file as it is and says why. A missing or empty
-/// file beside a leftover journal has the journal moved aside to "<path>.orphan-<stamp>-wal"
-/// (logged), since SQLite would delete it. A set the file refuses (disk full) is kept in
+/// file beside a leftover journal gets a copy of the journal kept as "<path>.journal-<stamp>-wal"
+/// before SQLite opens it (SQLite brings the progress back from it after a crash, or deletes a
+/// journal of no store in silence); the log says which. A set the file refuses (disk full) is kept in
 /// memory as unsaved and written, with every later change, by the next successful save: sets
 /// try again at most once a second, Flush tries at once, closing tries a last time.
 /// Reading a key with another type than it holds returns the default. Keys are bound as

@@ -138,18 +138,17 @@ TEST_F(SqliteStoreFailureTest, AnEmptyFileIsSaidToBeEmpty) {
     EXPECT_TRUE(Logged(path_ + " is empty (0 bytes); a new store starts in it"));
 }
 
-// SQLite deletes a journal whose store is missing or empty, and the progress in it: it is
-// moved aside instead, where it can be put back.
-TEST_F(SqliteStoreFailureTest, AJournalWithoutItsStoreIsKeptAside) {
+// A journal beside a missing or empty store cannot be read back (SQLite deletes it): a copy of
+// it is kept before SQLite opens the store, and the log says so.
+TEST_F(SqliteStoreFailureTest, AJournalWithoutItsStoreIsCopiedAsideAndSaidSo) {
     struct Case {
         const char* what;
         bool emptyStore;
         const char* said;
     };
     const Case cases[] = {
-        {"store missing", false,
-         " is missing but journal files of an earlier store lay beside it; moved them to "},
-        {"store empty", true, " is empty (0 bytes) but journal files of an earlier store lay beside it"},
+        {"store empty", true, " was empty (0 bytes), and a journal without its store cannot be read back; a copy"},
+        {"store missing", false, " was missing, and a journal without its store cannot be read back; a copy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,7 +166,7 @@ TEST_F(SqliteStoreFailureTest, AJournalWithoutItsStoreIsKeptAside) {
         EXPECT_TRUE(Logged(path_ + c.said)) << (problems_.empty() ? "" : problems_[0]);
         std::string kept;
         for (const std::string& name : Entries()) {
-            if (name.find(".orphan-") != std::string::npos && name.ends_with("-wal")) kept = name;
+            if (name.find(".journal-") != std::string::npos && name.ends_with("-wal")) kept = name;
         }
         ASSERT_FALSE(kept.empty());
         EXPECT_TRUE(ReadFile((dir_.path() / kept).string()) == journal);
@@ -175,6 +174,27 @@ TEST_F(SqliteStoreFailureTest, AJournalWithoutItsStoreIsKeptAside) {
         fs::remove_all(dir_.path());
         fs::create_directories(dir_.path());
     }
+}
+
+// Found by the kill test: a new store killed before its first checkpoint had its first pages
+// only in the journal, which SQLite then deleted with every change. A new store's first pages
+// go into its own file at once.
+TEST_F(SqliteStoreFailureTest, ANewStoreKilledRightAfterItsFirstWriteKeepsIt) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = engine::SqliteStore::Open(path_);
+        if (!store) ::_exit(2);
+        store->SetInt("coins", 5);
+        ::_exit(0); // as a kill: nothing closed, nothing checkpointed
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_GT(fs::file_size(path_), 0u);
+    auto store = engine::SqliteStore::Open(path_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("coins"), 5);
 }
 
 // On a small filesystem filled to the last byte: the game's changes are kept and read back,
