@@ -33,6 +33,8 @@ using engine::Vector2;
 constexpr int kHostCanvasOrder = 300;
 const Color kShade{0, 0, 0, 0.85f};
 const Color kPanel{0.95f, 0.95f, 0.97f, 1};
+const Color kInk{0.13f, 0.2f, 0.36f, 1};           // dark words on the light panel
+const Color kInkOutline{0.03f, 0.08f, 0.2f, 0.9f}; // around white words
 
 GameObject* Shade(std::string_view name, Transform* parent) {
     engine::RectTransform* rect = ui_parts::Rect(name, parent, {0.5f, 0.5f}, {0, 0});
@@ -44,10 +46,15 @@ GameObject* Shade(std::string_view name, Transform* parent) {
 }
 
 engine::Button* LabelledButton(std::string_view name, Transform* parent, Vector2 position,
-                               std::string_view words) {
-    engine::Button* button = ui_parts::PressButton(name, parent, {0.5f, 0.5f}, {340, 130}, position, nullptr);
-    ui_parts::Label("Text", &button->gameObject()->transform(), {0.5f, 0.5f}, {340, 130}, {0, 0}, 44, words)
-        ->color = Color{0.1f, 0.1f, 0.1f, 1};
+                               std::string_view words, const char* face = "btn_blue") {
+    const engine::Sprite* art = ui_parts::Sprite("UI", face);
+    engine::Button* button = ui_parts::PressButton(name, parent, {0.5f, 0.5f}, {340, 130}, position, art);
+    if (!art) button->GetComponent<engine::Image>()->color = Color{0.3f, 0.5f, 0.9f, 1};
+    engine::Text* text = ui_parts::Label("Text", &button->gameObject()->transform(), {0.5f, 0.5f}, {320, 110},
+                                         {0, 4}, 44, words);
+    text->color = Color::white();
+    text->outline.enabled = true;
+    text->outline.color = kInkOutline;
     return button;
 }
 
@@ -83,8 +90,7 @@ std::optional<std::string> DesktopHost::Call(std::string_view method,
         ShowRewardedVideo();
     } else if (method == "hideLoadingRewardVideoWindow" || method == "rewardVideoCancel") {
         // The game gave up waiting: the video is dropped without an outcome.
-        video_ = Video::None;
-        SetShown(videoPanel_, false);
+        if (video_ != Video::None) EndVideo();
     } else if (method == "rewardVideoIsReady") {
         Send("RewardVideoIsReady", video_ == Video::None ? "true" : "false");
     } else if (method == "showInterstitial") {
@@ -139,9 +145,7 @@ void DesktopHost::Tick(float realSeconds) {
     } else if (video_ == Video::Playing) {
         videoTimer_ -= realSeconds;
         if (videoTimer_ <= 0) {
-            video_ = Video::None;
-            videoTimer_ = 0;
-            SetShown(videoPanel_, false);
+            EndVideo();
             Send("WatchRewardVideoComplete");
         }
     }
@@ -161,10 +165,15 @@ void DesktopHost::ShowRewardedVideo() {
 
 void DesktopHost::SkipVideo() {
     if (video_ == Video::None) return;
+    EndVideo();
+    Send("WatchRewardVideoFail");
+}
+
+void DesktopHost::EndVideo() {
     video_ = Video::None;
     videoTimer_ = 0;
+    lastVideoEnd_ = clock_;
     SetShown(videoPanel_, false);
-    Send("WatchRewardVideoFail");
 }
 
 void DesktopHost::ShowInterstitial() {
@@ -172,6 +181,7 @@ void DesktopHost::ShowInterstitial() {
     engine::Store::SetInt(kRoundsKey, rounds);
     if (rounds <= settings_.freeRounds) return;
     if (interstitialShowing_ || video_ != Video::None) return;
+    if (clock_ - lastVideoEnd_ < settings_.videoCoolDownSeconds) return;
     if (clock_ - lastInterstitial_ < settings_.interstitialGapSeconds) return;
     lastInterstitial_ = clock_;
     interstitialShowing_ = true;
@@ -196,7 +206,7 @@ bool DesktopHost::phonePanelShowing() const {
 
 void DesktopHost::ShowPhonePanel(int depth) {
     EnsureOverlays();
-    if (phoneText_) phoneText_->text = "Phone offer\nfor anglers reaching " + std::to_string(depth) + " m";
+    if (phoneText_) phoneText_->text = "For anglers reaching " + std::to_string(depth) + " m";
     SetShown(phonePanel_, true);
 }
 
@@ -257,19 +267,34 @@ void DesktopHost::EnsureOverlays() {
     adClose_->onClick.AddListener([this] { CloseInterstitial(); });
     adPanel_->SetActive(false);
 
-    phonePanel_ = ui_parts::Picture("hostPhone", canvas, {0.5f, 0.5f}, {760, 520}, {0, 0}, nullptr, kPanel)
-                      ->gameObject();
-    phonePanel_->GetComponent<engine::Image>()->raycastTarget = true;
-    phoneText_ = ui_parts::Label("Text", &phonePanel_->transform(), {0.5f, 0.5f}, {700, 220}, {0, 110}, 48);
-    phoneText_->color = Color{0.1f, 0.1f, 0.1f, 1};
-    LabelledButton("btnLuck", &phonePanel_->transform(), {-170, -150}, "Try luck")
-        ->onClick.AddListener([this] {
-            // The host's lucky draw: a gold hook for the next cast.
-            Send("OnLuckCallBack", "goldhook_1");
-            SetShown(phonePanel_, false);
-        });
-    LabelledButton("btnClosePhone", &phonePanel_->transform(), {170, -150}, "Close")
-        ->onClick.AddListener([this] { SetShown(phonePanel_, false); });
+    // The phone offer looks like the game's dialogs: a panel with its title band, the phone,
+    // the offer's words and two buttons.
+    const Vector2 panelSize{820, 720};
+    const engine::Sprite* panelArt = ui_parts::Sprite("UI", "panel_header");
+    // Over a shade that takes every tap, as the host's own windows do.
+    phonePanel_ = Shade("hostPhone", canvas);
+    phonePanel_->GetComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};
+    Transform* phone = &phonePanel_->transform();
+    engine::Image* panel = ui_parts::Picture("panel", phone, {0.5f, 0.5f}, panelSize, {0, 0}, panelArt,
+                                             panelArt ? Color::white() : kPanel);
+    panel->type = engine::Image::Type::Sliced;
+    panel->raycastTarget = true;
+    engine::Text* title = ui_parts::Label("title", phone, {0.5f, 0.5f}, {600, 84}, {0, panelSize.y / 2 - 70},
+                                          56, "Phone offer");
+    title->color = Color::white();
+    title->outline.enabled = true;
+    title->outline.color = kInkOutline;
+    ui_parts::Picture("phone", phone, {0.5f, 0.5f}, {170, 170}, {0, 110}, ui_parts::Sprite("Icons", "phone"));
+    phoneText_ = ui_parts::Label("Text", phone, {0.5f, 0.5f}, {720, 120}, {0, -40}, 44);
+    phoneText_->color = kInk;
+    LabelledButton("btnLuck", phone, {-180, -230}, "Try luck", "btn_green")->onClick.AddListener([this] {
+        // The host's lucky draw: a gold hook for the next cast.
+        Send("OnLuckCallBack", "goldhook_1");
+        SetShown(phonePanel_, false);
+    });
+    LabelledButton("btnClosePhone", phone, {180, -230}, "Close", "btn_red")->onClick.AddListener([this] {
+        SetShown(phonePanel_, false);
+    });
     phonePanel_->SetActive(false);
 }
 

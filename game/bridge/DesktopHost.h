@@ -44,6 +44,9 @@ public:
         int freeRounds = 3;
         float interstitialGapSeconds = 90.0f;
         float interstitialCloseSeconds = 5.0f;
+        /// No interstitial within this many real seconds after a rewarded video has ended
+        /// (watched, skipped or given up), as the game's own cool-down after a video.
+        float videoCoolDownSeconds = 60.0f;
     };
     /// Store key of the rounds the host has seen ended.
     static constexpr const char* kRoundsKey = "DesktopHost_Rounds";
@@ -80,6 +83,8 @@ private:
     enum class Video { None, Loading, Playing };
 
     void ShowRewardedVideo();
+    /// The video shown or loading is over, however it ended.
+    void EndVideo();
     void ShowInterstitial();
     void ShowPhonePanel(int depth);
     void Send(const char* method, std::string text = {});
@@ -97,6 +102,7 @@ private:
     bool interstitialShowing_ = false;
     float interstitialTimer_ = 0;
     double lastInterstitial_ = -1e9;
+    double lastVideoEnd_ = -1e9;
     int interstitialsShown_ = 0;
     int closeCount_ = -1;
     std::optional<float> attributionDue_;

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 namespace {
@@ -35,14 +36,15 @@ using ui_parts::Rect;
 constexpr int kOverlayCanvasOrder = 200; // over the dialogs and the hints
 const Color kShade{0, 0, 0, 0.6f};
 const Color kPanel{0.12f, 0.2f, 0.32f, 0.95f};
-constexpr Vector2 kPanelSize{640, 300};
+const Color kOutline{0.02f, 0.06f, 0.16f, 0.9f};
+constexpr Vector2 kPanelSize{680, 340};
 constexpr int kFontSize = 48;
 // The phone offer sits on the main screen's left edge, under the top bar.
 constexpr Vector2 kPhoneAnchor{0, 1};
 constexpr Vector2 kPhoneSize{160, 160};
 constexpr Vector2 kPhonePosition{110, -380};
 
-// A full-screen shade that swallows taps, with a panel and its words.
+// A full-screen shade that swallows taps, with a dark plate and its words.
 GameObject* Overlay(std::string_view name, Transform* parent, std::string_view words) {
     engine::RectTransform* shade = Rect(name, parent, {0.5f, 0.5f}, {0, 0});
     shade->Stretch();
@@ -50,8 +52,14 @@ GameObject* Overlay(std::string_view name, Transform* parent, std::string_view w
     engine::Image* blocker = root->AddComponent<engine::Image>();
     blocker->color = kShade;
     blocker->raycastTarget = true;
-    Picture("panel", &root->transform(), {0.5f, 0.5f}, kPanelSize, {0, 0}, nullptr, kPanel);
-    Label("Text", &root->transform(), {0.5f, 0.5f}, kPanelSize, {0, 40}, kFontSize, words);
+    const engine::Sprite* plate = ui_parts::Sprite("UI", "panel_dark");
+    engine::Image* panel = Picture("panel", &root->transform(), {0.5f, 0.5f}, kPanelSize, {0, 0}, plate,
+                                   plate ? Color::white() : kPanel);
+    panel->type = engine::Image::Type::Sliced;
+    engine::Text* text =
+        Label("Text", &root->transform(), {0.5f, 0.5f}, {kPanelSize.x - 40, 120}, {0, 60}, kFontSize, words);
+    text->outline.enabled = true;
+    text->outline.color = kOutline;
     root->SetActive(false);
     return root;
 }
@@ -81,14 +89,17 @@ void BuildBridge(engine::Scene& scene) {
     ADLoading* loading = general->AddComponent<ADLoading>();
     loading->loadingObj = Overlay("loadingObj", &general->transform(), "Loading video...");
     loading->failObj = Overlay("failObj", &general->transform(), "The video failed to load");
-    loading->closs =
-        PressButton("closs", &loading->loadingObj->transform(), {0.5f, 0.5f}, {300, 130}, {0, -75}, nullptr);
-    Label("Text", &loading->closs->gameObject()->transform(), {0.5f, 0.5f}, {300, 130}, {0, 0}, 40, "Cancel");
+    loading->closs = PressButton("closs", &loading->loadingObj->transform(), {0.5f, 0.5f}, {300, 130},
+                                 {0, -75}, ui_parts::Sprite("UI", "btn_red"));
+    engine::Text* cancel = Label("Text", &loading->closs->gameObject()->transform(), {0.5f, 0.5f}, {280, 110},
+                                 {0, 4}, 44, "Cancel");
+    cancel->outline.enabled = true;
+    cancel->outline.color = kOutline;
 
     GameObject* cash = Stretched("CashLoadingManager", canvas);
     CashLoadingManager* cashLoading = cash->AddComponent<CashLoadingManager>();
     cashLoading->adLoading = Overlay("adLoading", &cash->transform(), "Loading video...");
-    cashLoading->adLoadingBack = Overlay("adLoadingBack", &cash->transform(), "Thanks for watching!");
+    cashLoading->adLoadingBack = Overlay("adLoadingBack", &cash->transform(), "Back to the game");
     cashLoading->adFail = Overlay("adFail", &cash->transform(), "No video right now, try later");
 
     // The main screen shows the phone offer to non-organic players and places its button.
@@ -96,10 +107,14 @@ void BuildBridge(engine::Scene& scene) {
     phoneCanvas->AddComponent<engine::Canvas>()->sortingOrder = 1;
     GameObject* phone = Stretched("PostAndGetIcon", &phoneCanvas->transform());
     PostAndGetIcon* offer = phone->AddComponent<PostAndGetIcon>();
+    // A round button like the other menu buttons; the phone is its picture until the host's
+    // icon has been downloaded in its place.
     offer->button = PressButton("btnPhone", &phone->transform(), kPhoneAnchor, kPhoneSize, kPhonePosition,
-                                ui_parts::Sprite("Icons", "phone"));
-    offer->icon = Picture("icon", &offer->button->gameObject()->transform(), {0.5f, 0.5f}, {130, 113}, {0, 0},
-                          nullptr, Color{1, 1, 1, 1});
+                                ui_parts::Sprite("UI", "btn_round_orange"));
+    offer->button->GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
+    offer->icon = Picture("icon", &offer->button->gameObject()->transform(), {0.5f, 0.5f}, {104, 104}, {0, 4},
+                          ui_parts::Sprite("Icons", "phone"), Color{1, 1, 1, 1});
+    offer->icon->preserveAspect = true;
     // Downloads are taken in by an object that is never hidden.
     scene.CreateObject("FetchDelivery")->AddComponent<FetchDelivery>();
 

@@ -68,7 +68,13 @@ constexpr int kStars = 5;
 constexpr float kTitleBandMiddle = 70; // below a dialog's top edge: the middle of its title band
 // The gift cards of the wallet: each card button shows the picture of that name, and the
 // card page looks the name up in "giftcardinfo".
-const std::array<const char*, 4> kGiftCards = {"card_coffee", "card_books", "card_games", "card_travel"};
+struct GiftCard {
+    const char* picture;
+    const char* caption;
+};
+const std::array<GiftCard, 4> kGiftCards = {
+    {{"card_coffee", "Coffee"}, {"card_books", "Books"}, {"card_games", "Games"}, {"card_travel", "Travel"}}};
+constexpr Vector2 kCardSize{390, 250};
 const char* const kEndEffectTemplate = "SumEndEff";
 
 const Color kDim{0, 0, 0, 0.6f};
@@ -79,12 +85,6 @@ const Color kGold{1, 0.84f, 0.2f, 1};
 const Color kInk{0.13f, 0.2f, 0.36f, 1};     // text on the light dialog panels
 const Color kOutline{0.03f, 0.08f, 0.2f, 1}; // around light text over the sea
 constexpr Vector2 kRowSize{660, 130};
-
-/// Keeps the named stand-in pictures of the gift cards while their art does not exist.
-class GiftCardPictures : public engine::Component {
-public:
-    std::vector<std::unique_ptr<engine::Sprite>> owned;
-};
 
 GameObject* Node(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos = {}) {
     GameObject* go = GameObject::Create(name, parent);
@@ -324,31 +324,26 @@ PopUIBase* BuildRateUs(Transform* canvas) {
     return d;
 }
 
-const engine::Sprite* CardPicture(GiftCardPictures* holder, const char* name) {
-    if (const engine::Atlas* icons = engine::Atlases::Get("Atlases/Icons")) {
-        if (const engine::Sprite* art = icons->FindSprite(name)) return art;
-    }
-    auto stand = std::make_unique<engine::Sprite>(*engine::Sprite::Placeholder(3.4f, 2.2f, kGold));
-    stand->name = name;
-    holder->owned.push_back(std::move(stand));
-    return holder->owned.back().get();
-}
-
 void BuildWallet(Transform* canvas, std::vector<PopUIListC>& list) {
-    auto* holder = canvas->gameObject()->AddComponent<GiftCardPictures>();
     std::vector<const engine::Sprite*> pictures;
-    for (const char* name : kGiftCards) pictures.push_back(CardPicture(holder, name));
+    for (const GiftCard& gift : kGiftCards) pictures.push_back(ui_parts::Sprite("GiftCards", gift.picture));
 
-    const Vector2 size{960, 1300};
+    const Vector2 size{960, 1160};
     GameObject* root = DialogRoot(canvas, "RedeemUI", size, "Cash wallet");
     auto* wallet = AddDialog<RedeemUI>(root);
     wallet->btnClose = ui_parts::CloseButton("btnClose", &root->transform(), size);
+    Label("intro", &root->transform(), {820, 70}, {0, 390}, 40, "Collect cash, then pick a gift card");
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const float x = (i % 2 == 0) ? -220.0f : 220.0f;
-        const float y = (i < 2) ? 180.0f : -220.0f;
+        const float x = (i % 2 == 0) ? -215.0f : 215.0f;
+        const float y = (i < 2) ? 170.0f : -240.0f;
         engine::Button* card =
-            Btn("card" + std::to_string(i), &root->transform(), {400, 300}, {x, y}, kGold, "");
-        card->GetComponent<engine::Image>()->sprite = pictures[i];
+            Btn("card" + std::to_string(i), &root->transform(), kCardSize, {x, y}, kGold, "");
+        engine::Image* face = card->GetComponent<engine::Image>();
+        face->sprite = pictures[i];
+        face->type = engine::Image::Type::Simple;
+        face->color = Color::white();
+        Label("name", card->transform(), {kCardSize.x, 60}, {0, -kCardSize.y / 2 - 40}, 40,
+              kGiftCards[i].caption);
         const int index = static_cast<int>(i);
         RedeemUI* owner = wallet;
         card->onClick.AddListener([owner, index] { owner->ShowRedeem2(index); });
@@ -357,13 +352,17 @@ void BuildWallet(Transform* canvas, std::vector<PopUIListC>& list) {
     root->SetActive(false);
     list.push_back({PopUIEnum::crash, wallet});
 
-    GameObject* page = DialogRoot(canvas, "RedeemUI2", size, "Gift card");
+    const Vector2 pageSize{960, 1000};
+    GameObject* page = DialogRoot(canvas, "RedeemUI2", pageSize, "Gift card");
     auto* card = AddDialog<RedeemUI2>(page);
-    card->Icon = Panel("Icon", &page->transform(), {600, 400}, {0, 250}, Color::white());
+    card->Icon = Panel("Icon", &page->transform(), {620, 396}, {0, 120}, Color::white());
+    card->Icon->preserveAspect = true;
     card->iconSprites = pictures;
-    card->text.push_back(Label("text", &page->transform(), {860, 200}, {0, -100}, 44, ""));
-    card->text.push_back(Label("text2", &page->transform(), {860, 100}, {0, -300}, 36, ""));
-    card->btnClose = ui_parts::CloseButton("btnClose", &page->transform(), size);
+    // One label takes the card's words (the page gives every label in the list the same text).
+    engine::Text* words = Label("text", &page->transform(), {820, 220}, {0, -250}, 44, "");
+    words->lineSpacing = 1.1f;
+    card->text.push_back(words);
+    card->btnClose = ui_parts::CloseButton("btnClose", &page->transform(), pageSize);
     card->Bind();
     page->SetActive(false);
     list.push_back({PopUIEnum::redeemUI2, card});

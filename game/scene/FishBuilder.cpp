@@ -25,6 +25,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/TriggerSystem.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SortingLayers.h"
@@ -66,6 +67,12 @@ const engine::Sprite* ArtOr(const char* atlas, const std::string& name, const en
     return art ? art : fallback;
 }
 
+// A piece of art a species may lack (a seahorse draws its tail with its body): none, unlogged.
+const engine::Sprite* OptionalArt(const char* atlas, const std::string& name) {
+    const engine::Atlas* found = engine::Atlases::Get(std::string("Atlases/") + atlas);
+    return found ? found->FindSprite(name) : nullptr;
+}
+
 // The tail fin, when the art draws it apart: a hinge at the fin's edge nearest the body (the
 // body's picture is mirrored, so the fin lies on the other side of the pivot), swinging the fin,
 // which hangs from it at its place in the whole picture.
@@ -102,8 +109,8 @@ engine::GameObject* MakeFish(const FishInfo& info, engine::Transform* parent) {
     fish->goldSprite = ArtOr("Fishes", info.unlockSprite + "_gold",
                              engine::Sprite::Placeholder(kFishWidth, kFishHeight, kGoldColor));
     // Made before the body's picture, so that at the same sorting order it is drawn behind it.
-    AddTail(*fish, *body, ArtOr("Fishes", info.unlockSprite + "_tail", nullptr),
-            ArtOr("Fishes", info.unlockSprite + "_gold_tail", nullptr));
+    AddTail(*fish, *body, OptionalArt("Fishes", info.unlockSprite + "_tail"),
+            OptionalArt("Fishes", info.unlockSprite + "_gold_tail"));
     engine::SpriteRenderer* renderer = body->AddComponent<engine::SpriteRenderer>(fish->normalSprite);
     renderer->sortingLayer = engine::SortingLayers::Fish;
     // The art faces right; a fish at rotation zero swims left, head first.

@@ -54,8 +54,8 @@ constexpr float kMenuX = 105; // centre of the side columns from the screen's ed
 constexpr std::array<float, 4> kLeftColumn = {300, 520, 760, 1010};
 constexpr std::array<float, 5> kRightColumn = {300, 520, 740, 960, 1160};
 constexpr float kCaptionGap = 100; // from a menu button's centre to its caption's centre
-constexpr float kSkyHeight = 30; // metres of sky above the water line
-constexpr float kSeaTop = 40;    // metres of the map's sea shown below the water line
+constexpr float kSkyHeight = 30;   // metres of sky above the water line
+constexpr float kSeaTop = 40;      // metres of the map's sea shown below the water line
 constexpr float kBackdropWidth = 30;
 constexpr int kMaps = MapData::max + 1;
 const char* const kVersion = "Version 1.0.0";
@@ -195,7 +195,8 @@ Map* BuildMapDialog(Transform* canvas, MapManager* maps) {
         const struct {
             const char* art;
             Vector2 size, position;
-        } window[] = {{"layer2_a", {200, 200}, {}}, {"layer3_a", {200, 200}, {}}, {"bgfish_0", {110, 55}, {0, -10}}};
+        } window[] = {
+            {"layer2_a", {200, 200}, {}}, {"layer3_a", {200, 200}, {}}, {"bgfish_0", {110, 55}, {0, -10}}};
         for (const auto& piece : window) {
             if (const engine::Sprite* art = Sprite("Sea" + n, piece.art))
                 Picture(piece.art, preview, kCentre, piece.size, piece.position, art);
@@ -209,7 +210,8 @@ Map* BuildMapDialog(Transform* canvas, MapManager* maps) {
             kSeaNames[static_cast<std::size_t>(i)])
             ->color = kFaded;
         // Dark on the light locked card.
-        Ink("hint", &tip->transform(), kCentre, {520, 60}, {70, -40}, kCaptionSize, "Reach the bottom to unlock");
+        Ink("hint", &tip->transform(), kCentre, {520, 60}, {70, -40}, kCaptionSize,
+            "Reach the bottom to unlock");
         GameObject* unlock =
             Picture("unlock", card, {1, 0.5f}, {80, 80}, {-70, 60}, Sprite("Icons", "check"))->gameObject();
         unlock->SetActive(false);
@@ -303,8 +305,13 @@ void BuildScreens(engine::Scene& scene) {
     ui->btnMount =
         MenuButton("btnMount", screen, kTopRight, -kMenuX, -kRightColumn[3], "blue", "boat", "Boats");
     if (GameObject* offer = scene.Find("PostAndGetIcon")) {
-        ui->phoneButton = offer;
-        PlaceOther(scene, "PostAndGetIcon/btnPhone", kTopRight, {-kMenuX, -kRightColumn[4]}, kMenuButton);
+        // On the main screen's canvas, so it goes with the main screen during a round.
+        if (engine::Transform* phone = offer->transform().Find("btnPhone")) {
+            phone->SetParent(screen, false);
+            ui->phoneButton = phone->gameObject();
+            PlaceOther(scene, "MainScreen/btnPhone", kTopRight, {-kMenuX, -kRightColumn[4]}, kMenuButton);
+            Caption("caption", phone, kCentre, {200, 48}, {0, -kCaptionGap}, kCaptionSize, "Offer");
+        }
     }
 
     // Organic players see the angler's trophies where the cash elements would be.

@@ -3,6 +3,7 @@
 #include "tools/artgen/AtlasWriter.h"
 #include "tools/artgen/BossAtlas.h"
 #include "tools/artgen/FishAtlas.h"
+#include "tools/artgen/GiftCardAtlas.h"
 #include "tools/artgen/HeadAtlas.h"
 #include "tools/artgen/SeaAtlas.h"
 #include "tools/artgen/SkeletonWriter.h"
@@ -20,7 +21,8 @@ std::vector<AtlasJob> AllAtlasJobs() {
                                {"Bosses", BuildBossAtlas},        {"BossIcons", BuildBossIconAtlas},
                                {"BoatIcons", BuildBoatIconAtlas}, {"Angler", BuildAnglerAtlas},
                                {"Effects", BuildEffectsAtlas},    {"UI", BuildUiAtlas},
-                               {"Icons", BuildIconAtlas},         {"Heads", BuildHeadAtlas}};
+                               {"Icons", BuildIconAtlas},         {"Heads", BuildHeadAtlas},
+                               {"GiftCards", BuildGiftCardAtlas}};
     for (int map = 0; map < 4; ++map) {
         jobs.push_back(
             {"Sea" + std::to_string(map), [map](const ArtInputs& in) { return BuildSeaAtlas(in, map); }});

@@ -1,5 +1,6 @@
 #include "game/ui/screens/GuideHint.h"
 
+#include "game/core/MainControl.h"
 #include "game/ui/dialogs/DialogTapGuard.h"
 #include "game/ui/screens/HintLayout.h"
 
@@ -20,6 +21,7 @@ namespace {
 // waits this many frames for it before giving up.
 constexpr int kFramesToAppear = 2;
 constexpr const char* kDialogsRoot = "Dialogs";
+constexpr const char* kMainScreenRoot = "MainScreen";
 
 engine::GameObject* FindPath(const engine::Scene& scene, const std::string& path) {
     const std::size_t slash = path.find('/');
@@ -101,6 +103,12 @@ void GuideHint::LateUpdate() {
     }
     unseenFrames_ = 0;
     engine::GameObject* object = TargetObject();
+    // A cast has begun: the hints of the main screen are over (the screen goes with the cast).
+    if (RootOf(object)->gameObject()->name() == kMainScreenRoot &&
+        MainControl::Instance().gameState() != GameState::Idle) {
+        Done();
+        return;
+    }
     const bool covered = Covered(object);
     ShowParts(!covered);
     if (!covered) Place(*box, object);

@@ -12,10 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 
 namespace bridgetest {
 namespace {
@@ -70,6 +70,39 @@ TEST_F(DesktopHostTest, InterstitialsWaitForTheFourthRoundThenComeAtMostEveryNin
     EXPECT_TRUE(desktop->interstitialShowing());
     EXPECT_EQ(desktop->interstitialsShown(), 2);
     EXPECT_EQ(h.store().GetInt(DesktopHost::kRoundsKey, 0), 6);
+}
+
+TEST_F(DesktopHostTest, NoInterstitialWithinAMinuteOfAnyVideo) {
+    Start();
+    for (int round = 1; round <= 3; ++round) game::AdController::ShowInterstitial();
+    struct Case {
+        const char* how;
+        bool skipped;
+    };
+    for (const Case& c : {Case{"watched", false}, Case{"skipped", true}}) {
+        SCOPED_TRACE(c.how);
+        int outcomes = 0;
+        game::AdController::ShowRewardedVideo([&] { ++outcomes; }, game::VideoRewardPos::Clear,
+                                              [&] { ++outcomes; });
+        h.StepSeconds(1.5f);
+        if (c.skipped) {
+            ASSERT_TRUE(engine::UiTest::Click(h.scene(), "hostVideo/btnSkip"));
+        }
+        ASSERT_TRUE(h.StepUntil([&] { return outcomes == 1; }, 10));
+        // The round ends right after the video: no interstitial.
+        game::AdController::ShowInterstitial();
+        h.Step();
+        EXPECT_FALSE(desktop->interstitialShowing());
+        h.StepSeconds(55);
+        game::AdController::ShowInterstitial();
+        EXPECT_FALSE(desktop->interstitialShowing());
+        // A minute on, and more than the gap since the last interstitial, it shows again.
+        h.StepSeconds(40);
+        game::AdController::ShowInterstitial();
+        EXPECT_TRUE(desktop->interstitialShowing());
+        h.StepSeconds(5.1f);
+        ASSERT_TRUE(desktop->CloseInterstitial());
+    }
 }
 
 TEST_F(DesktopHostTest, TheRoundCountOutlivesARestart) {

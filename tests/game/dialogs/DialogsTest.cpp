@@ -70,13 +70,13 @@ TEST_F(DialogsTest, OnlyRewardDialogsChime) {
     };
     // Every dialog identifier: the six reward dialogs chime once, the others open silently.
     const std::vector<Case> cases = {
-        {PopUIEnum::setting, "Setting", false},     {PopUIEnum::rewardCoin, "rewardCoin", true},
-        {PopUIEnum::crash, "RedeemUI", true},       {PopUIEnum::goldHook, "GoldHook", true},
-        {PopUIEnum::BoxCoin, "BoxCoin", true},      {PopUIEnum::bottle, "Bottle", false},
+        {PopUIEnum::setting, "Setting", false},      {PopUIEnum::rewardCoin, "rewardCoin", true},
+        {PopUIEnum::crash, "RedeemUI", true},        {PopUIEnum::goldHook, "GoldHook", true},
+        {PopUIEnum::BoxCoin, "BoxCoin", true},       {PopUIEnum::bottle, "Bottle", false},
         {PopUIEnum::rewardCash, "rewardCash", true}, {PopUIEnum::newFish, "NewFish", false},
-        {PopUIEnum::offline, "Offline", true},      {PopUIEnum::archive, "Archive", false},
-        {PopUIEnum::repower, "RePower", false},     {PopUIEnum::cash2coin, "Cash2Coin", false},
-        {PopUIEnum::rateUs, "RateUs", false},       {PopUIEnum::redeemUI2, "RedeemUI2", false}};
+        {PopUIEnum::offline, "Offline", true},       {PopUIEnum::archive, "Archive", false},
+        {PopUIEnum::repower, "RePower", false},      {PopUIEnum::cash2coin, "Cash2Coin", false},
+        {PopUIEnum::rateUs, "RateUs", false},        {PopUIEnum::redeemUI2, "RedeemUI2", false}};
     Catch(7, 10); // the species card has a species to show
     auto chimes = [this] {
         int n = 0;
@@ -332,7 +332,8 @@ TEST_F(DialogsTest, EachGiftCardPageShowsItsOwnText) {
     EXPECT_TRUE(LayerUp());
     const std::string first = TextOf("RedeemUI2/text");
     EXPECT_NE(first.find("Coffee"), std::string::npos) << first;
-    EXPECT_EQ(TextOf("RedeemUI2/text2"), first);
+    // The page says it once.
+    EXPECT_EQ(engine::UiTest::Find(harness.scene(), "RedeemUI2/text2"), nullptr);
     ASSERT_TRUE(Click("RedeemUI2/btnClose"));
     harness.StepSeconds(1);
     ASSERT_TRUE(IsShown("RedeemUI"));

@@ -38,7 +38,7 @@ protected:
         ScreenScene::SetUp();
         // Every element shows: the cash features, the phone offer and the reward box.
         AnalysisController::AfStatus(AnalysisController::AFStatus::NonOrganic);
-        for (const char* path : {"PostAndGetIcon/btnPhone", "BoxManager/box"}) {
+        for (const char* path : {"MainScreen/btnPhone", "BoxManager/box"}) {
             engine::GameObject* holder =
                 h.scene().Find(std::string(path).substr(0, std::string(path).find('/')));
             ASSERT_NE(holder, nullptr) << path;
