@@ -2,6 +2,7 @@
 
 #include "game/economy/BoxCoinData.h"
 #include "game/economy/BoxManager.h"
+#include "game/economy/PowerSystem.h"
 #include "game/economy/SumEff.h"
 #include "game/economy/SumEffParam.h"
 #include "game/economy/SumSystem.h"
@@ -13,6 +14,7 @@
 #include "game/ui/dialogs/Cash2Coin.h"
 #include "game/ui/dialogs/DialogTapGuard.h"
 #include "game/ui/dialogs/GoldHook.h"
+#include "game/ui/dialogs/LeadingIcon.h"
 #include "game/ui/dialogs/NewFish.h"
 #include "game/ui/dialogs/Offline.h"
 #include "game/ui/dialogs/PopUIManager.h"
@@ -84,6 +86,7 @@ const Color kVideo{0.95f, 0.62f, 0.12f, 1};
 const Color kGold{1, 0.84f, 0.2f, 1};
 const Color kInk{0.13f, 0.2f, 0.36f, 1};     // text on the light dialog panels
 const Color kOutline{0.03f, 0.08f, 0.2f, 1}; // around light text over the sea
+const Color kFaded{0.3f, 0.36f, 0.5f, 1};    // the lesser words on a light panel
 constexpr Vector2 kRowSize{660, 130};
 
 GameObject* Node(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos = {}) {
@@ -174,17 +177,44 @@ template <class T> T* AddDialog(GameObject* root) {
     return dialog;
 }
 
-/// The ad button with its payout label and the video-loading marker in its place.
-void VideoButton(VideoDialog* dialog, Transform* root, const std::string& name, Vector2 pos, bool labelled) {
-    engine::Button* ad = Btn(name, root, {560, 150}, pos, kVideo, labelled ? "" : "Watch video");
-    if (labelled) {
-        Label("video", ad->transform(), {120, 100}, {-190, 0}, 40, "AD")->color = Color::white();
-        dialog->moneyx3_01 = Label("moneyx3_01", ad->transform(), {380, 120}, {60, 0}, 52, "");
+/// A picture kept just left of the text of `label` (a coin before an amount).
+engine::Image* IconBefore(engine::Text* label, const char* atlas, const char* sprite, Vector2 size) {
+    engine::Image* icon = Panel(std::string(sprite) + "Icon", label->transform(), size, {}, Color::white());
+    icon->sprite = ui_parts::Sprite(atlas, sprite);
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    icon->gameObject()->AddComponent<LeadingIcon>()->label = label;
+    return icon;
+}
+
+/// The ad button with the video picture and its words, and the video-loading marker in its
+/// place. With `times` ("x3"), it shows the multiplier and the amount the video pays (the
+/// dialog's first ad label); without, the words "Watch video".
+void VideoButton(VideoDialog* dialog, Transform* root, const std::string& name, Vector2 pos,
+                 const char* times) {
+    engine::Button* ad = Btn(name, root, {580, 160}, pos, kVideo, "");
+    Transform* tr = ad->transform();
+    Panel("video", tr, {84, 84}, {-220, 4}, Color::white())->sprite = ui_parts::Sprite("Icons", "video");
+    if (times) {
+        engine::Text* multiplier = Label("times", tr, {130, 100}, {-125, 4}, 60, times);
+        multiplier->color = Color::white();
+        multiplier->outline.enabled = true;
+        multiplier->outline.color = kOutline;
+        dialog->moneyx3_01 = Label("moneyx3_01", tr, {260, 110}, {154, 4}, 52, "");
         dialog->moneyx3_01->color = Color::white();
+        dialog->moneyx3_01->outline.enabled = true;
+        dialog->moneyx3_01->outline.color = kOutline;
+        dialog->moneyx3_01->alignment = engine::TextAnchor::MiddleLeft;
+        IconBefore(dialog->moneyx3_01.get(), "Icons", "coin", {64, 64});
+    } else {
+        engine::Text* words = Label("Text", tr, {420, 110}, {40, 4}, 48, "Watch video");
+        words->color = Color::white();
+        words->outline.enabled = true;
+        words->outline.color = kOutline;
     }
     dialog->adButton = ad->gameObject();
     GameObject* loading =
-        Label("loadingVideoGo", root, {560, 150}, pos, 40, "Loading video...")->gameObject();
+        Label("loadingVideoGo", root, {580, 160}, pos, 40, "Loading video...")->gameObject();
     loading->SetActive(false);
     dialog->loadingVideoGo = loading;
     if (name == "doubleClick") {
@@ -194,14 +224,32 @@ void VideoButton(VideoDialog* dialog, Transform* root, const std::string& name, 
     }
 }
 
+/// "x3 with a video:" and, beside it, the dialog's second ad label with its coin.
+void VideoPays(RewardDialog* dialog, Transform* root, float y, const char* words) {
+    engine::Text* say = Label("videoPays", root, {420, 80}, {-230, y}, 40, words);
+    say->alignment = engine::TextAnchor::MiddleRight;
+    say->color = kFaded;
+    dialog->moneyx3_02 = Label("moneyx3_02", root, {340, 80}, {240, y}, 48, "");
+    dialog->moneyx3_02->alignment = engine::TextAnchor::MiddleLeft;
+    IconBefore(dialog->moneyx3_02.get(), "Icons", "coin", {56, 56});
+}
+
+/// The amount on offer, large, with its coin before it.
+engine::Text* Amount(Transform* root, float y, int size) {
+    engine::Text* money = Label("money", root, {760, 140}, {36, y}, size, "");
+    IconBefore(money, "Icons", "coin", {size * 1.1f, size * 1.1f});
+    return money;
+}
+
 PopUIBase* BuildRewardCoin(Transform* canvas, GameObject* bg) {
     GameObject* root = DialogRoot(canvas, "rewardCoin", {920, 900}, "Great catch!");
     auto* d = AddDialog<rewardCoin>(root);
-    d->money = Label("money", &root->transform(), {840, 140}, {0, 170}, 72, "");
+    // The amount carries its coin in its text (the "c" the coin font draws).
+    d->money = Label("money", &root->transform(), {840, 140}, {0, 200}, 80, "");
     d->money->font = ui_parts::kCoinFont;
-    d->moneyx3_02 = Label("moneyx3_02", &root->transform(), {840, 90}, {0, 50}, 44, "");
-    VideoButton(d, &root->transform(), "doubleClick", {0, -110}, true);
-    d->click = Btn("click", &root->transform(), {420, 130}, {0, -300}, kPlain, "Collect");
+    VideoPays(d, &root->transform(), 80, "x3 with a video:");
+    VideoButton(d, &root->transform(), "doubleClick", {0, -90}, "x3");
+    d->click = Btn("click", &root->transform(), {420, 130}, {0, -290}, kPlain, "Collect");
     d->bg = bg;
     d->Bind();
     return d;
@@ -211,25 +259,31 @@ PopUIBase* BuildRewardCash(Transform* canvas) {
     const Vector2 size{920, 860};
     GameObject* root = DialogRoot(canvas, "rewardCash", size, "Cash prize");
     auto* d = AddDialog<rewardCash>(root);
-    d->money = Label("money", &root->transform(), {840, 160}, {0, 130}, 90, "");
-    VideoButton(d, &root->transform(), "click", {0, -150}, false);
+    d->money = Label("money", &root->transform(), {760, 160}, {40, 130}, 90, "");
+    IconBefore(d->money.get(), "Icons", "cash", {110, 110});
+    VideoButton(d, &root->transform(), "click", {0, -150}, nullptr);
     d->closs = ui_parts::CloseButton("closs", &root->transform(), size);
     d->Bind();
     return d;
 }
 
+// Its buttons lie above the upgrade panel of the main screen, so a tap meant for the card that
+// lands after it has gone cannot buy an upgrade.
 PopUIBase* BuildNewFish(Transform* canvas) {
-    GameObject* root = DialogRoot(canvas, "NewFish", {920, 1200}, "New fish!");
+    GameObject* root = DialogRoot(canvas, "NewFish", {920, 1100}, "New fish!");
     auto* d = AddDialog<NewFish>(root);
-    d->icon = Panel("icon", &root->transform(), {420, 300}, {0, 250}, Color::white());
-    GameObject* rare = Label("rare", &root->transform(), {200, 70}, {300, 380}, 40, "RARE")->gameObject();
-    rare->SetActive(false);
-    d->rare = rare;
-    d->fishName = Label("fishName", &root->transform(), {840, 90}, {0, 50}, 56, "");
-    d->money = Label("money", &root->transform(), {840, 100}, {0, -50}, 60, "");
-    d->moneyx3_02 = Label("moneyx3_02", &root->transform(), {840, 80}, {0, -140}, 40, "");
-    VideoButton(d, &root->transform(), "doubleClick", {0, -280}, true);
-    d->click = Btn("click", &root->transform(), {420, 130}, {0, -450}, kPlain, "Collect");
+    d->icon = Panel("icon", &root->transform(), {420, 260}, {0, 300}, Color::white());
+    d->icon->preserveAspect = true;
+    engine::Image* rare = Panel("rare", &root->transform(), {160, 70}, {300, 410}, kGold);
+    Dress(rare, ui_parts::Sprite("UI", "badge_rare"));
+    rare->type = engine::Image::Type::Simple;
+    rare->gameObject()->SetActive(false);
+    d->rare = rare->gameObject();
+    d->fishName = Label("fishName", &root->transform(), {840, 90}, {0, 135}, 56, "");
+    d->money = Amount(&root->transform(), 45, 60);
+    VideoPays(d, &root->transform(), -40, "x10 with a video:");
+    VideoButton(d, &root->transform(), "doubleClick", {0, -150}, "x10");
+    d->click = Btn("click", &root->transform(), {420, 130}, {0, -310}, kPlain, "Collect");
     d->Bind();
     return d;
 }
@@ -238,25 +292,51 @@ PopUIBase* BuildOffline(Transform* canvas) {
     const Vector2 size{920, 900};
     GameObject* root = DialogRoot(canvas, "Offline", size, "While you were away");
     auto* d = AddDialog<Offline>(root);
-    d->money = Label("money", &root->transform(), {840, 140}, {0, 170}, 80, "");
-    d->moneyx3_02 = Label("moneyx3_02", &root->transform(), {840, 90}, {0, 50}, 44, "");
-    VideoButton(d, &root->transform(), "doubleClick", {0, -110}, true);
-    d->click = Btn("click", &root->transform(), {420, 130}, {0, -300}, kPlain, "Collect");
+    d->money = Amount(&root->transform(), 200, 80);
+    VideoPays(d, &root->transform(), 80, "x3 with a video:");
+    VideoButton(d, &root->transform(), "doubleClick", {0, -90}, "x3");
+    d->click = Btn("click", &root->transform(), {420, 130}, {0, -290}, kPlain, "Collect");
     d->closs = ui_parts::CloseButton("closs", &root->transform(), size);
     d->Bind();
     return d;
 }
 
+/// What a video-only dialog shows above its button.
+enum class Offer { Coins, GoldHook, Energy };
+
 template <class T>
 PopUIBase* BuildVideoOnly(Transform* canvas, const std::string& name, const std::string& title,
-                          const std::string& body, bool withMoney) {
+                          const std::string& body, Offer offer) {
     const Vector2 size{880, 760};
     GameObject* root = DialogRoot(canvas, name, size, title);
     auto* d = AddDialog<T>(root);
-    Label("body", &root->transform(), {800, 120}, {0, 150}, 44, body);
-    if (withMoney) d->money = Label("money", &root->transform(), {800, 120}, {0, 30}, 72, "");
-    VideoButton(d, &root->transform(), "click", {0, -170}, false);
-    d->closs = ui_parts::CloseButton("closs", &root->transform(), size);
+    Transform* tr = &root->transform();
+    Label("body", tr, {780, 120}, {0, 180}, 44, body);
+    switch (offer) {
+    case Offer::Coins:
+        d->money = Amount(tr, 50, 72);
+        break;
+    case Offer::GoldHook:
+        Panel("goldhook", tr, {140, 140}, {0, 20}, Color::white())->sprite =
+            ui_parts::Sprite("Icons", "goldhook");
+        break;
+    case Offer::Energy: {
+        engine::Text* refill = Label("refill", tr, {400, 110}, {40, 60}, 72, "+10");
+        IconBefore(refill, "Icons", "energy", {90, 90});
+        // The countdown to the next refill that comes by itself.
+        engine::Text* words = Label("timerWords", tr, {560, 70}, {-200, -45}, 38, "+10 more by itself in");
+        words->color = kFaded;
+        words->alignment = engine::TextAnchor::MiddleRight;
+        words->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+        engine::Text* timer = Label("timerpop", tr, {220, 70}, {200, -45}, 44, "");
+        timer->alignment = engine::TextAnchor::MiddleLeft;
+        if (PowerSystem* power = canvas->gameObject()->scene().FindObjectOfType<PowerSystem>(true))
+            power->timerpop = timer;
+        break;
+    }
+    }
+    VideoButton(d, tr, "click", {0, -190}, nullptr);
+    d->closs = ui_parts::CloseButton("closs", tr, size);
     d->Bind();
     return d;
 }
@@ -275,7 +355,7 @@ PopUIBase* BuildCash2Coin(Transform* canvas) {
     GameObject* root = DialogRoot(canvas, "Cash2Coin", size, "Cash to coins");
     auto* d = AddDialog<Cash2Coin>(root);
     Label("body", &root->transform(), {800, 100}, {0, 150}, 44, "$1.00 for");
-    d->money = Label("money", &root->transform(), {800, 120}, {0, 30}, 72, "");
+    d->money = Amount(&root->transform(), 30, 72);
     d->click = Btn("click", &root->transform(), {420, 130}, {0, -180}, kPlain, "Exchange");
     d->closs = ui_parts::CloseButton("closs", &root->transform(), size);
     d->Bind();
@@ -545,11 +625,12 @@ void BuildDialogs(engine::Scene& scene) {
     add(PopUIEnum::newFish, BuildNewFish(under));
     add(PopUIEnum::offline, BuildOffline(under));
     add(PopUIEnum::BoxCoin,
-        BuildVideoOnly<BoxCoin>(under, "BoxCoin", "Treasure box", "Watch a video for", true));
-    add(PopUIEnum::goldHook, BuildVideoOnly<GoldHook>(under, "GoldHook", "Golden hook",
-                                                      "Every fish of your next cast is gold", false));
-    add(PopUIEnum::repower,
-        BuildVideoOnly<RePower>(under, "RePower", "Out of energy", "Refill your energy", false));
+        BuildVideoOnly<BoxCoin>(under, "BoxCoin", "Treasure box", "Watch a video for", Offer::Coins));
+    add(PopUIEnum::goldHook,
+        BuildVideoOnly<GoldHook>(under, "GoldHook", "Golden hook", "Every fish of your next cast is gold",
+                                 Offer::GoldHook));
+    add(PopUIEnum::repower, BuildVideoOnly<RePower>(under, "RePower", "Out of energy",
+                                                    "A video refills your energy", Offer::Energy));
     add(PopUIEnum::bottle, BuildBottle(under));
     add(PopUIEnum::cash2coin, BuildCash2Coin(under));
     add(PopUIEnum::rateUs, BuildRateUs(under));

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 #include <numbers>
@@ -135,12 +136,22 @@ void GuideHint::CollectOthers(const engine::GameObject* targetObject) {
     const bool inDialogs = dialogs && side == &dialogs->transform();
     buttons_.clear();
     gameObject()->scene().FindObjectsOfType(buttons_);
+    auto onTheSide = [&](engine::GameObject* go) {
+        const bool inTheDialogs = dialogs && RootOf(go) == &dialogs->transform();
+        return inTheDialogs == inDialogs && RootOf(go) != RootOf(gameObject());
+    };
     for (engine::Button* button : buttons_) {
         engine::GameObject* go = button->gameObject();
-        if (go == targetObject || !button->interactable) continue;
-        const bool buttonInDialogs = dialogs && RootOf(go) == &dialogs->transform();
-        if (buttonInDialogs != inDialogs || RootOf(go) == RootOf(gameObject())) continue;
+        if (go == targetObject || !button->interactable || !onTheSide(go)) continue;
         if (std::optional<engine::Rect> box = BoxIn(*space, go)) others_.push_back(*box);
+    }
+    texts_.clear();
+    labels_.clear();
+    gameObject()->scene().FindObjectsOfType(labels_);
+    for (engine::Text* label : labels_) {
+        engine::GameObject* go = label->gameObject();
+        if (label->text.empty() || !onTheSide(go)) continue;
+        if (std::optional<engine::Rect> box = BoxIn(*space, go)) texts_.push_back(*box);
     }
 }
 
@@ -162,7 +173,7 @@ void GuideHint::Place(const engine::Rect& targetBox, engine::GameObject* targetO
         const engine::Vector2 size = bubbleRect->sizeDelta;
         CollectOthers(targetObject);
         bubbleRect->Place({0.5f, 0.5f}, size,
-                          HintLayout::BubbleCentre(targetBox, handBox, size, space->rect(), others_));
+                          HintLayout::BubbleCentre(targetBox, handBox, size, space->rect(), others_, texts_));
     }
 }
 

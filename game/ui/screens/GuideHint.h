@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Text;
 class RectTransform;
 } // namespace engine
 
@@ -51,7 +52,7 @@ private:
     void BindDone();
     void Done();
     void Place(const engine::Rect& targetBox, engine::GameObject* targetObject);
-    /// The boxes of the other buttons on show on the target's side of the dialogs.
+    /// The boxes of the other buttons and the words on show on the target's side of the dialogs.
     void CollectOthers(const engine::GameObject* targetObject);
     /// A dialog lies over a target that is not in a dialog: the hint waits, out of sight.
     bool Covered(const engine::GameObject* targetObject) const;
@@ -61,7 +62,9 @@ private:
     bool bound_ = false;
     // Kept between frames so a frame allocates nothing once they have grown.
     std::vector<engine::Button*> buttons_;
+    std::vector<engine::Text*> labels_;
     std::vector<engine::Rect> others_;
+    std::vector<engine::Rect> texts_;
 };
 
 } // namespace game

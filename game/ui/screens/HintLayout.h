@@ -22,12 +22,14 @@ struct HintLayout {
 
     /// Centre of words of `size` beside `target`: the nearest place above the target, or else
     /// below it and the hand, that lies inside `screen` and covers neither the target, the
-    /// hand nor any of `others` (the other buttons on show). When there is no such place,
-    /// the nearest one inside the screen that leaves the target and the hand free; when even
-    /// that does not exist, above the target, moved inside the screen.
+    /// hand, any of `others` (the other buttons on show) nor any of `texts` (words on show).
+    /// When there is no such place, the nearest one that leaves the buttons free; then the
+    /// nearest one that leaves the target and the hand free; when even that does not exist,
+    /// above the target, moved inside the screen.
     static engine::Vector2 BubbleCentre(const engine::Rect& target, const engine::Rect& hand,
                                         engine::Vector2 size, const engine::Rect& screen,
-                                        std::span<const engine::Rect> others = {});
+                                        std::span<const engine::Rect> others = {},
+                                        std::span<const engine::Rect> texts = {});
 };
 
 } // namespace game

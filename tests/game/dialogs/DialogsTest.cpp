@@ -4,13 +4,16 @@
 #include "game/economy/BoxCoinData.h"
 #include "game/economy/BoxData.h"
 #include "game/economy/BoxManager.h"
+#include "game/economy/MoneyManager.h"
 #include "game/economy/OfflineSystem.h"
+#include "game/economy/PowerData.h"
 #include "game/ui/dialogs/Cash2Coin.h"
 #include "game/ui/dialogs/PopUIBase.h"
 #include "game/ui/dialogs/RateUs.h"
 #include "game/ui/dialogs/rewardCoin.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include <cmath>
 #include <string>
@@ -340,6 +343,74 @@ TEST_F(DialogsTest, EachGiftCardPageShowsItsOwnText) {
     ASSERT_TRUE(Click("RedeemUI/card3"));
     harness.StepSeconds(1);
     EXPECT_NE(TextOf("RedeemUI2/text").find("Travel"), std::string::npos);
+}
+
+} // namespace
+} // namespace settletest
+
+namespace settletest {
+namespace {
+
+/// The coin (or other picture) kept before the label `path` is drawn.
+bool IconShown(engine::GameHarness& h, const std::string& path) {
+    engine::GameObject* label = engine::UiTest::Find(h.scene(), path);
+    if (!label) return false;
+    for (std::size_t i = 0; i < label->transform().childCount(); ++i) {
+        engine::GameObject* child = label->transform().GetChild(i)->gameObject();
+        const engine::Image* image = child->GetComponent<engine::Image>();
+        if (child->activeInHierarchy() && image && image->enabled() && image->sprite) return true;
+    }
+    return false;
+}
+
+class RewardWordsTest : public DialogsTest {};
+
+TEST_F(RewardWordsTest, VideoOffersSayHowManyTimesAndAmountsShowTheirCoin) {
+    struct Case {
+        PopUIEnum id;
+        const char* root;
+        const char* times; // on the ad button, or nullptr for a plain "Watch video"
+        std::vector<const char*> amounts;
+    };
+    const Case cases[] = {
+        {PopUIEnum::rewardCoin, "rewardCoin", "x3", {"doubleClick/moneyx3_01", "moneyx3_02"}},
+        {PopUIEnum::offline, "Offline", "x3", {"money", "doubleClick/moneyx3_01", "moneyx3_02"}},
+        {PopUIEnum::BoxCoin, "BoxCoin", nullptr, {"money"}},
+        {PopUIEnum::cash2coin, "Cash2Coin", nullptr, {"money"}},
+    };
+    game::MoneyManager::Instance()->CallBackAMoney(500, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        Open(c.id);
+        harness.Step(2);
+        const std::string root(c.root);
+        if (c.times) {
+            EXPECT_EQ(TextOf(root + "/doubleClick/times"), c.times);
+            EXPECT_TRUE(IsShown(root + "/doubleClick/video"));
+        }
+        for (const char* amount : c.amounts) {
+            const std::string path = root + "/" + amount;
+            EXPECT_TRUE(IconShown(harness, path) || TextOf(path).rfind("c", 0) == 0)
+                << amount << " has no coin";
+        }
+        Find(c.root)->SetActive(false);
+        harness.Step(2);
+    }
+}
+
+TEST_F(RewardWordsTest, OutOfEnergySaysWhatTheVideoGivesAndWhenEnergyComesBackByItself) {
+    while (game::PowerData::GetPower()) {
+    }
+    harness.Step(2);
+    Open(PopUIEnum::repower);
+    harness.StepSeconds(1.1f);
+    EXPECT_EQ(TextOf("RePower/refill"), "+10");
+    EXPECT_TRUE(IconShown(harness, "RePower/refill"));
+    const std::string countdown = TextOf("RePower/timerpop");
+    // Minutes, a colon and two digits of seconds, as the main screen's countdown.
+    ASSERT_GE(countdown.size(), 4u) << countdown;
+    EXPECT_EQ(countdown[countdown.size() - 3], ':') << countdown;
+    EXPECT_EQ(countdown, TextOf("powerTimer"));
 }
 
 } // namespace
