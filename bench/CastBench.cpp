@@ -11,6 +11,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderComponent.h"
 
 #include <benchmark/benchmark.h>
@@ -126,6 +127,11 @@ void BM_CastFrame(benchmark::State& state) {
     state.counters["ref_us_per_frame"] = plainSeconds * 1e6 / n;
     state.counters["ratio"] = plainSeconds > 0 ? gameSeconds / plainSeconds : 0;
     state.counters["fish_alive"] = static_cast<double>(factory.fishes.size());
+    state.counters["renderers"] = static_cast<double>(engine::RenderComponent::All().size());
+    state.counters["renderers_active"] = static_cast<double>(engine::RenderComponent::Active().size());
+    state.counters["emitters"] = static_cast<double>(engine::ParticleEmitter::All().size());
+    state.counters["update_list"] = static_cast<double>(scene.harness().scene().updateListSize());
+    state.counters["late_list"] = static_cast<double>(scene.harness().scene().lateUpdateListSize());
     state.counters["components"] = components;
     state.counters["active_components"] = active;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / n;

@@ -1,9 +1,36 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ActiveSet.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 
 namespace engine {
+
+Component::~Component() {
+    if (inActiveSet_) activeSet_->Remove(this);
+}
+
+void Component::TrackIn(ActiveSet* set, uint64_t key) {
+    if (inActiveSet_) {
+        activeSet_->Remove(this);
+        inActiveSet_ = false;
+    }
+    activeSet_ = set;
+    activeKey_ = key;
+    UpdateActiveSet();
+}
+
+void Component::UpdateActiveSet() {
+    if (!activeSet_) return;
+    const bool active = life_.enabledCalled && !life_.destroying;
+    if (active == inActiveSet_) return;
+    inActiveSet_ = active;
+    if (active) {
+        activeSet_->Add(this);
+    } else {
+        activeSet_->Remove(this);
+    }
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class ActiveSet;
 class Collider2D;
 
 /// Base of every behaviour on a scene object. The frame loop calls, in this order over its
@@ -17,7 +18,7 @@ class Collider2D;
 class Component : public Object {
 public:
     Component() = default;
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const { return gameObject_ ? &gameObject_->transform() : nullptr; }
@@ -103,6 +104,17 @@ public:
     const LifeState& life() const { return life_; }
     void BindTo(GameObject* owner) { gameObject_ = owner; }
 
+    /// Where this component stands in its active set (see TrackIn).
+    uint64_t activeKey() const { return activeKey_; }
+    /// Scene plumbing: joins or leaves the active set as the component becomes active or not.
+    void UpdateActiveSet();
+
+protected:
+    /// Makes this component a member of `set` while it is active and enabled, placed by `key`
+    /// (a renderer by its creation, a trigger area by its slot). Called by the constructor of
+    /// a kind; a later call with another key moves it.
+    void TrackIn(ActiveSet* set, uint64_t key);
+
 private:
     void ScheduleCall(InvokeKey key, std::function<void()> call, float delay, float rate);
     void CancelCalls(const InvokeKey* key);
@@ -110,7 +122,10 @@ private:
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
+    bool inActiveSet_ = false;
     LifeState life_;
+    ActiveSet* activeSet_ = nullptr;
+    uint64_t activeKey_ = 0;
 };
 
 } // namespace engine

@@ -64,6 +64,7 @@ void GameObject::Attach(std::unique_ptr<Component> owned) {
         c->life().enabledCalled = true;
         c->OnEnable();
         scene_->QueueStart(c);
+        scene_->Activated(c);
     }
 }
 
@@ -117,6 +118,7 @@ void GameObject::Reparent(GameObject* newParent) {
     std::unique_ptr<GameObject> self = parent_ ? parent_->DetachChild(this) : scene_->DetachRoot(this);
     if (!self) return;
     parent_ = newParent;
+    if (!newParent) transform_.SetParentLink(nullptr);
     if (newParent) {
         newParent->AdoptChild(std::move(self));
     } else {
@@ -171,7 +173,9 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, std::size_t index) {
     if (!child) return;
     child->parent_ = this;
+    child->transform_.SetParentLink(&transform_);
     GameObject* raw = child.get();
+    raw->transform_.WorldChanged();
     if (index >= children_.size()) {
         children_.push_back(std::move(child));
     } else {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -18,7 +19,18 @@ class ObjectRegistry {
 public:
     static ObjectId Acquire();
     static void Release(ObjectId id);
-    static bool Alive(ObjectId id);
+    /// Every Ref asks this on every read: kept inline.
+    static bool Alive(ObjectId id) {
+        const std::vector<uint32_t>* g = generations_;
+        return id.generation != 0 && g && id.index < g->size() && (*g)[id.index] == id.generation;
+    }
+
+private:
+    // The generation of every slot (a slot's generation rises when its object goes) and the
+    // free slots. Made with the first object and never destroyed: an object that outlives
+    // static destruction at exit can still leave.
+    static inline std::vector<uint32_t>* generations_ = nullptr;
+    static inline std::vector<uint32_t>* free_ = nullptr;
 };
 
 /// Base of everything the scene owns (objects and components): gives it an id that weak
@@ -38,8 +50,7 @@ private:
 
 /// A weak, non-owning reference to a scene object or component. Reads null once its target
 /// has been destroyed (at the end of the frame in which it was destroyed).
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}

@@ -180,6 +180,7 @@ void Scene::Remove(StepList& list, Component* c) {
 }
 
 void Scene::Activated(Component* c) {
+    c->UpdateActiveSet();
     Component::LifeState& life = c->life();
     if (clearing_ || !life.started || !life.enabledCalled || life.destroying) return;
     if (!life.noUpdate && !life.inUpdateList) {
@@ -193,6 +194,7 @@ void Scene::Activated(Component* c) {
 }
 
 void Scene::Deactivated(Component* c) {
+    c->UpdateActiveSet();
     Component::LifeState& life = c->life();
     if (life.inUpdateList) {
         life.inUpdateList = false;
@@ -329,6 +331,7 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* o) {
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> o, std::size_t index) {
     if (!o) return;
+    o->transform().WorldChanged();
     if (index >= roots_.size()) {
         roots_.push_back(std::move(o));
     } else {

@@ -7,11 +7,6 @@
 
 namespace engine {
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject_->parentObject();
-    return p ? &p->transform() : nullptr;
-}
-
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = localRotation_ * Vector3::Scale(local, localScale_) + localPosition_;
     const Transform* up = parent();
@@ -26,29 +21,60 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
 }
 
+void Transform::WorldChanged() {
+    ++worldVersion_;
+    if (!cachedBelow_) return;
+    valid_ = 0;
+    cachedBelow_ = false;
+    for (const auto& kid : gameObject_->children()) kid->transform().WorldChanged();
+}
+
+void Transform::Cached(uint8_t what) const {
+    valid_ |= what;
+    for (const Transform* t = this; t && !t->cachedBelow_; t = t->parent()) t->cachedBelow_ = true;
+}
+
 Vector3 Transform::position() const {
+    if (valid_ & kPosition) return position_;
     const Transform* up = parent();
-    return up ? up->TransformPoint(localPosition_) : localPosition_;
+    position_ = up ? up->TransformPoint(localPosition_) : localPosition_;
+    Cached(kPosition);
+    return position_;
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* up = parent();
-    localPosition_ = up ? up->InverseTransformPoint(world) : world;
+    Assign(localPosition_, up ? up->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
+    if (valid_ & kRotation) return rotation_;
     const Transform* up = parent();
-    return up ? (up->rotation() * localRotation_).normalized() : localRotation_;
+    rotation_ = up ? (up->rotation() * localRotation_).normalized() : localRotation_;
+    Cached(kRotation);
+    return rotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* up = parent();
-    localRotation_ = up ? (up->rotation().inverse() * world).normalized() : world.normalized();
+    Assign(localRotation_, up ? (up->rotation().inverse() * world).normalized() : world.normalized());
 }
 
 Vector3 Transform::lossyScale() const {
+    if (valid_ & kScale) return lossyScale_;
     const Transform* up = parent();
-    return up ? Vector3::Scale(up->lossyScale(), localScale_) : localScale_;
+    lossyScale_ = up ? Vector3::Scale(up->lossyScale(), localScale_) : localScale_;
+    Cached(kScale);
+    return lossyScale_;
+}
+
+const Affine3& Transform::localToWorld() const {
+    if (valid_ & kMatrix) return localToWorld_;
+    const Affine3 local = Affine3::Of(localPosition_, localRotation_, localScale_);
+    const Transform* up = parent();
+    localToWorld_ = up ? up->localToWorld().Then(local) : local;
+    Cached(kMatrix);
+    return localToWorld_;
 }
 
 void Transform::RotateZ(float degrees) {
@@ -67,7 +93,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const Transform* up = parent();
         Vector3 ps = up ? up->lossyScale() : Vector3::one();
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-        localScale_ = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+        Assign(localScale_, Vector3{safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)});
     }
 }
 

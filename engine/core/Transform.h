@@ -1,17 +1,22 @@
 #pragma once
 
+#include "engine/math/Affine3.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
 class GameObject;
 
 /// Position, rotation and scale of a scene object, relative to its parent. World values are
-/// derived from the chain of parents on every read (hierarchies here are shallow).
-/// Positions are metres (UI: reference pixels), rotations Euler degrees, scale factors.
+/// derived from the chain of parents when first read and kept until this transform or one
+/// above it changes (its local values, or its parent), so a column of fish that does not move
+/// costs nothing to draw again. Positions are metres (UI: reference pixels), rotations Euler
+/// degrees, scale factors.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
@@ -21,13 +26,13 @@ public:
     GameObject* gameObject() const { return gameObject_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) { Assign(localRotation_, q.normalized()); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { Assign(localRotation_, Quaternion::Euler(e)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -38,6 +43,18 @@ public:
     /// The product of the scales up the chain (exact while parents are not rotated about x or y).
     Vector3 lossyScale() const;
 
+    /// The map from this transform's local space to world space (scale, rotation and
+    /// translation of every level composed).
+    const Affine3& localToWorld() const;
+    /// Rises whenever this transform's world values may have changed (its own local values,
+    /// a parent's, or its parent itself); for caches of things computed from them.
+    uint32_t worldVersion() const { return worldVersion_; }
+    /// The world values of this transform and everything below it no longer hold (its parent
+    /// changed). Setting local values does this by itself.
+    void WorldChanged();
+    /// Scene plumbing: the transform of the parent object, kept by GameObject.
+    void SetParentLink(Transform* parent) { parent_ = parent; }
+
     /// Point from this transform's local space to world space, and back.
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -47,7 +64,7 @@ public:
     /// Turns about the world z axis by `degrees`.
     void RotateZ(float degrees);
 
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     /// Re-parents; with `worldPositionStays` the world position, rotation and scale are kept,
     /// otherwise the local values are. nullptr makes the object a root of its scene.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -62,10 +79,31 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
 private:
+    enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8 };
+    template <class T> void Assign(T& field, const T& value) {
+        // Writing what is there already (a layout or a canvas every frame) keeps the caches;
+        // compared bit for bit, so even the sign of a zero that changes counts.
+        const bool same = std::memcmp(&field, &value, sizeof(T)) == 0;
+        field = value;
+        if (!same) WorldChanged();
+    }
+    // Marks `what` as computed here and, up the chain, that something below holds values.
+    void Cached(uint8_t what) const;
+
     GameObject* gameObject_;
+    Transform* parent_ = nullptr;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    // Derived world values; `valid_` says which hold. `cachedBelow_` is set when this
+    // transform or one below it holds any, so a change stops where nothing is kept.
+    mutable Vector3 position_{};
+    mutable Quaternion rotation_{};
+    mutable Vector3 lossyScale_{1, 1, 1};
+    mutable Affine3 localToWorld_{};
+    mutable uint8_t valid_ = 0;
+    mutable bool cachedBelow_ = false;
+    uint32_t worldVersion_ = 0;
 };
 
 } // namespace engine

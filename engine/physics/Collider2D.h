@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ActiveSet.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Shape2D.h"
@@ -32,13 +33,17 @@ public:
     /// Whether this area overlaps `other` right now (both must be usable).
     bool IsTouching(const Collider2D& other) const;
 
-    /// Every collider that exists, in creation order of their slots (the TriggerSystem's list).
+    /// Every collider that exists, in creation order of their slots.
     static const std::vector<Collider2D*>& All() { return all_; }
+    /// The colliders active and enabled now, in the order of their slots in All() (the
+    /// TriggerSystem's list).
+    static const ActiveSet& Active() { return active_; }
     /// A number unique to this collider for the whole run (slots in All() are reused).
     uint64_t serial() const { return serial_; }
 
 private:
     static inline std::vector<Collider2D*> all_;
+    static inline ActiveSet active_;
     static inline uint64_t nextSerial_ = 1;
     std::size_t slot_ = 0;
     uint64_t serial_ = 0;

@@ -26,7 +26,8 @@ void TriggerSystem::Collect(Scene& scene) {
     proxies_.clear();
     sameSet_ = true;
     float loX = 0, hiX = 0, loY = 0, hiY = 0;
-    for (Collider2D* c : Collider2D::All()) {
+    for (Component* member : Collider2D::Active().items()) {
+        auto* c = static_cast<Collider2D*>(member);
         GameObject* owner = c->gameObject();
         if (!owner || &owner->scene() != &scene || !c->isActiveAndEnabled()) continue;
         Shape2D shape = c->WorldShape();

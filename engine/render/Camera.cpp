@@ -29,12 +29,25 @@ float Camera::pixelsPerUnit() const {
     return orthographicSize > 0 ? Screen::height / (2 * orthographicSize) : 0;
 }
 
-Vector3 Camera::forward() const { return transform()->TransformDirection({0, 0, 1}); }
+Vector3 Camera::forward() const {
+    View();
+    return forward_;
+}
 
-RenderView Camera::View() const {
+const RenderView& Camera::View() const {
     const Transform* t = transform();
-    return RenderView::Make(t->position(), t->rotation(), orthographicSize, static_cast<float>(Screen::width),
-                            static_cast<float>(Screen::height));
+    if (viewKept_ && viewVersion_ == t->worldVersion() && viewSize_ == orthographicSize &&
+        viewWidth_ == Screen::width && viewHeight_ == Screen::height)
+        return view_;
+    view_ = RenderView::Make(t->position(), t->rotation(), orthographicSize,
+                             static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    forward_ = t->TransformDirection({0, 0, 1});
+    viewKept_ = true;
+    viewVersion_ = t->worldVersion();
+    viewSize_ = orthographicSize;
+    viewWidth_ = Screen::width;
+    viewHeight_ = Screen::height;
+    return view_;
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return View().WorldToScreen(world); }

@@ -30,10 +30,12 @@ public:
     int pixelHeight() const;
     /// Screen pixels per world unit.
     float pixelsPerUnit() const;
-    /// The camera's forward direction in the world.
+    /// The camera's forward direction in the world (kept with the view).
     Vector3 forward() const;
-    /// The projection as it is now (RenderWorld takes it once per frame).
-    RenderView View() const;
+    /// The projection as it is now. Worked out once and kept while the camera's transform,
+    /// its size and the screen stay as they are, so everything that asks in a frame (the
+    /// renderers, every background fish testing whether it is in view) shares one.
+    const RenderView& View() const;
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     /// `screen.z` is the distance in front of the camera of the world point wanted.
@@ -49,6 +51,13 @@ public:
 
 private:
     uint64_t creationIndex_;
+    mutable RenderView view_;
+    mutable Vector3 forward_{0, 0, 1};
+    mutable bool viewKept_ = false;
+    mutable uint32_t viewVersion_ = 0;
+    mutable float viewSize_ = 0;
+    mutable int viewWidth_ = 0;
+    mutable int viewHeight_ = 0;
 };
 
 } // namespace engine

@@ -28,6 +28,7 @@ ParticleEmitter::ParticleEmitter(int maxParticles)
     // Each emitter draws from its own stream so effects never shift the game's random draws.
     : pool_(static_cast<std::size_t>(std::max(0, maxParticles))), random_(0x5EED0000u + creationIndex()) {
     Emitters().push_back(this);
+    simulated_ = true;
 }
 
 ParticleEmitter::~ParticleEmitter() { std::erase(Emitters(), this); }

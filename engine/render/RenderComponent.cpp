@@ -12,12 +12,19 @@ std::vector<RenderComponent*>& Registry() {
     static auto* all = new std::vector<RenderComponent*>();
     return *all;
 }
+ActiveSet& ActiveRenderers() {
+    static auto* active = new ActiveSet();
+    return *active;
+}
 uint64_t gNextRenderer = 0;
 } // namespace
 
 RenderComponent::RenderComponent() : creationIndex_(gNextRenderer++), registryIndex_(Registry().size()) {
     Registry().push_back(this);
+    TrackIn(&ActiveRenderers(), creationIndex_);
 }
+
+const ActiveSet& RenderComponent::Active() { return ActiveRenderers(); }
 
 RenderComponent::~RenderComponent() {
     // Swap-remove keeps unregistering O(1); drawing order comes from sorting, not from here.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ActiveSet.h"
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -45,11 +46,23 @@ public:
     /// Appends this renderer's commands for `view` to `out`, leaving out what lies off
     /// screen. Called only while active and enabled; must not change any state.
     virtual void Draw(const RenderView& view, DrawList& out) const = 0;
+    /// False when nothing of this renderer can show in `view`, judged cheaply before the frame's
+    /// renderers are sorted and drawn; when in doubt, true (Draw still leaves out what is off
+    /// screen).
+    virtual bool MayShow(const RenderView& /*view*/) const { return true; }
 
     /// Increases with every renderer made: the last tie-breaker of the drawing order.
     uint64_t creationIndex() const { return creationIndex_; }
-    /// Every renderer alive, in no particular order (RenderWorld filters and sorts them).
+    /// Every renderer alive, in no particular order.
     static const std::vector<RenderComponent*>& All();
+    /// The renderers active and enabled now, in the order they were made (RenderWorld draws
+    /// these).
+    static const ActiveSet& Active();
+    /// This renderer advances in the animation step (a particle emitter).
+    bool simulated() const { return simulated_; }
+
+protected:
+    bool simulated_ = false;
 
 private:
     uint64_t creationIndex_;

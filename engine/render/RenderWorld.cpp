@@ -30,6 +30,7 @@ bool DrawsIn(const RenderComponent* r, const Scene& scene) {
 RenderWorld::RenderWorld() {
     list_.Reserve(1024, 4096);
     items_.reserve(1024);
+    emitters_.reserve(256);
 }
 
 RenderWorld::~RenderWorld() { Detach(); }
@@ -64,11 +65,15 @@ void RenderWorld::RunPhase(Scene& scene, FramePhase phase) {
 }
 
 void RenderWorld::SimulateParticles(Scene& scene, float dt) {
-    // An emitter made while others advance waits for the next frame.
-    const std::vector<ParticleEmitter*>& all = ParticleEmitter::All();
-    const std::size_t count = all.size();
-    for (std::size_t i = 0; i < count && i < all.size(); ++i) {
-        if (DrawsIn(all[i], scene)) all[i]->Simulate(dt);
+    // The active emitters as the step begins, in the order they were made: one made (or
+    // switched on) while others advance waits for the next frame.
+    emitters_.clear();
+    for (Component* c : RenderComponent::Active().items()) {
+        auto* r = static_cast<RenderComponent*>(c);
+        if (r->simulated()) emitters_.push_back(static_cast<ParticleEmitter*>(r));
+    }
+    for (ParticleEmitter* e : emitters_) {
+        if (DrawsIn(e, scene)) e->Simulate(dt);
     }
 }
 
@@ -79,12 +84,13 @@ const DrawList& RenderWorld::Collect(Scene& scene) {
     Camera* camera = Camera::main();
     if (camera && &camera->gameObject()->scene() == &scene) {
         list_.clearColor = camera->backgroundColor;
-        for (const RenderComponent* r : RenderComponent::All()) {
-            if (!DrawsIn(r, scene)) continue;
+        const RenderView& view = camera->View();
+        for (const Component* c : RenderComponent::Active().items()) {
+            const auto* r = static_cast<const RenderComponent*>(c);
+            if (!DrawsIn(r, scene) || !r->MayShow(view)) continue;
             items_.push_back({SortKey(*r), r});
         }
         std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
-        const RenderView view = camera->View();
         for (const Item& item : items_) item.renderer->Draw(view, list_);
         stats_.renderers = static_cast<int>(items_.size());
     }

@@ -46,7 +46,7 @@ public:
 
     /// Counts of the last Collect.
     struct Stats {
-        int renderers = 0; ///< active renderers considered
+        int renderers = 0; ///< active renderers that may show in the view (sorted and drawn)
         int commands = 0;  ///< world commands written (after culling)
     };
     Stats stats() const { return stats_; }
@@ -60,6 +60,7 @@ private:
     Scene* scene_ = nullptr;
     DrawList list_;
     std::vector<Item> items_;
+    std::vector<ParticleEmitter*> emitters_;
     std::vector<DrawContributor*> overlays_;
     Stats stats_;
 };

@@ -33,9 +33,20 @@ public:
 
     /// Appends this renderer's command unless it lies off screen or is fully transparent.
     void Draw(const RenderView& view, DrawList& out) const override;
+    /// Tests the picture's world box, kept while the transform, the sprite and the flips stay.
+    bool MayShow(const RenderView& view) const override;
 
 private:
     std::array<Vector2, 4> LocalCorners() const;
+
+    // The world box of the drawn picture and what it was worked out from.
+    mutable Vector2 boxMin_{};
+    mutable Vector2 boxMax_{};
+    mutable const Sprite* boxSprite_ = nullptr;
+    mutable uint32_t boxVersion_ = 0;
+    mutable bool boxFlipX_ = false;
+    mutable bool boxFlipY_ = false;
+    mutable bool boxKept_ = false;
 };
 
 } // namespace engine

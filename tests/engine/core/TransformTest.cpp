@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -24,6 +27,100 @@ TEST(TransformTest, WorldPositionFollowsParentTranslationRotationAndScale) {
     ExpectNear(child->transform().position(), {10, 2, 0});
     child->transform().SetPosition({10, 4, 0});
     ExpectNear(child->transform().localPosition(), {2, 0, 0});
+}
+
+// The world values, read once so they are kept, must follow every change above them.
+TEST(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+    struct Step {
+        const char* name;
+        std::function<void(Transform& root, Transform& mid, Transform& other)> change;
+        Vector3 position; // of the leaf, whose local position is (1, 0, 0)
+        float angleZ;     // of the leaf, degrees
+        Vector3 scale;    // of the leaf
+    };
+    const Step steps[] = {
+        {"as made", [](Transform&, Transform&, Transform&) {}, {1, 0, 0}, 0, {1, 1, 1}},
+        {"root moved",
+         [](Transform& r, Transform&, Transform&) {
+             r.SetLocalPosition({5, 0, 0});
+         },
+         {6, 0, 0},
+         0,
+         {1, 1, 1}},
+        {"middle turned",
+         [](Transform&, Transform& m, Transform&) {
+             m.SetLocalEulerAngles({0, 0, 90});
+         },
+         {5, 1, 0},
+         90,
+         {1, 1, 1}},
+        {"root scaled",
+         [](Transform& r, Transform&, Transform&) {
+             r.SetLocalScale({2, 2, 2});
+         },
+         {5, 2, 0},
+         90,
+         {2, 2, 2}},
+        {"middle moved under the other, world kept",
+         [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, true); },
+         {5, 2, 0},
+         90,
+         {2, 2, 2}},
+        {"the other moved",
+         [](Transform&, Transform&, Transform& o) {
+             o.SetLocalPosition({0, 10, 0});
+         },
+         {5, 12, 0},
+         90,
+         {2, 2, 2}},
+        {"middle back to the root keeping local values",
+         [](Transform& r, Transform& m, Transform&) { m.SetParent(&r, false); },
+         {15, 4, 0},
+         90,
+         {4, 4, 4}},
+        {"middle made a root keeping local values",
+         [](Transform&, Transform& m, Transform&) { m.SetParent(nullptr, false); },
+         {5, 2, 0},
+         90,
+         {2, 2, 2}},
+    };
+    Scene scene;
+    GameObject* root = scene.CreateObject("root");
+    GameObject* other = scene.CreateObject("other");
+    GameObject* mid = scene.CreateObject("mid", &root->transform());
+    GameObject* leaf = scene.CreateObject("leaf", &mid->transform());
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    Transform& t = leaf->transform();
+    for (const Step& step : steps) {
+        const uint32_t before = t.worldVersion();
+        step.change(root->transform(), mid->transform(), other->transform());
+        if (std::string(step.name) != "as made") {
+            EXPECT_NE(t.worldVersion(), before) << step.name;
+        }
+        SCOPED_TRACE(step.name);
+        ExpectNear(t.position(), step.position);
+        EXPECT_NEAR(t.eulerAngles().z, step.angleZ, 1e-3f) << step.name;
+        ExpectNear(t.lossyScale(), step.scale);
+        ExpectNear(t.localToWorld().Apply({0, 0, 0}), step.position);
+        ExpectNear(t.localToWorld().Apply({1, 0, 0}) - step.position,
+                   t.TransformPoint({1, 0, 0}) - step.position);
+        // Read again: the kept values are the same.
+        ExpectNear(t.position(), step.position);
+    }
+}
+
+TEST(TransformTest, WritingTheSameValueKeepsTheWorldValues) {
+    Scene scene;
+    GameObject* root = scene.CreateObject("root");
+    GameObject* leaf = scene.CreateObject("leaf", &root->transform());
+    root->transform().SetLocalPosition({3, 0, 0});
+    (void)leaf->transform().position();
+    const uint32_t version = leaf->transform().worldVersion();
+    root->transform().SetLocalPosition({3, 0, 0});
+    root->transform().SetLocalScale({1, 1, 1});
+    EXPECT_EQ(leaf->transform().worldVersion(), version);
+    root->transform().SetLocalPosition({3, -0.0f, 0});
+    EXPECT_NE(leaf->transform().worldVersion(), version) << "even the sign of a zero counts";
 }
 
 TEST(TransformTest, YRotationOf180MirrorsX) {

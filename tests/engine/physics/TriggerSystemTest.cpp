@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <functional>
 #include <random>
 #include <string>
@@ -180,6 +182,35 @@ TEST_F(TriggerSystemTest, ADestroyedColliderLeavesNoPairForItsSuccessor) {
     Frame();
     ASSERT_EQ(gHits.size(), 4u);
     EXPECT_EQ(gHits[3].self, "fish2");
+}
+
+TEST_F(TriggerSystemTest, TheActiveAreasKeepTheOrderOfTheirSlotsAsAreasComeAndGo) {
+    std::vector<GameObject*> areas;
+    for (int i = 0; i < 4; ++i) areas.push_back(Circle(("a" + std::to_string(i)).c_str(), {10.0f * i, 0}, 1));
+    auto order = [this] {
+        std::vector<const Collider2D*> slots;
+        for (const Collider2D* c : Collider2D::All()) {
+            if (c->isActiveAndEnabled() && &c->gameObject()->scene() == &scene) slots.push_back(c);
+        }
+        std::vector<const Collider2D*> active;
+        for (const Component* c : Collider2D::Active().items()) {
+            if (&c->gameObject()->scene() == &scene) active.push_back(static_cast<const Collider2D*>(c));
+        }
+        return std::pair{slots, active};
+    };
+    areas[1]->SetActive(false);
+    auto [slots, active] = order();
+    EXPECT_EQ(active, slots) << "an inactive one leaves";
+    // The last slot's area takes the freed slot: it moves up in the active list too.
+    GameObject::Destroy(areas[0]);
+    Frame();
+    std::tie(slots, active) = order();
+    EXPECT_EQ(active.size(), 2u);
+    EXPECT_EQ(active, slots);
+    areas[1]->SetActive(true);
+    std::tie(slots, active) = order();
+    EXPECT_EQ(active, slots);
+    EXPECT_EQ(active.size(), 3u);
 }
 
 struct ShapeCase {

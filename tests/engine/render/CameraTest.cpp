@@ -86,6 +86,27 @@ TEST_F(CameraTest, RotatedCameraTurnsTheView) {
     ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint({2, 3, 0})), {2, 3, 0});
 }
 
+TEST_F(CameraTest, TheKeptViewFollowsTheCameraItsRigTheSizeAndTheScreen) {
+    // The camera hangs below a rig that follows the hook, as in the game.
+    GameObject* rig = scene.CreateObject("rig");
+    camera->transform()->SetParent(&rig->transform(), true);
+    ExpectNear(camera->WorldToScreenPoint({0, 0, 0}), {540, 960, 10});
+    rig->transform().SetPosition({0, -100, 0});
+    ExpectNear(camera->WorldToScreenPoint({0, -100, 0}), {540, 960, 10});
+    camera->transform()->SetLocalPosition({0, 1, -10});
+    ExpectNear(camera->WorldToScreenPoint({0, -99, 0}), {540, 960, 10});
+    camera->orthographicSize = 24;
+    EXPECT_FLOAT_EQ(camera->View().pixelsPerUnit, 40);
+    Screen::width = 540;
+    Screen::height = 960;
+    EXPECT_FLOAT_EQ(camera->View().pixelsPerUnit, 20);
+    ExpectNear(camera->WorldToScreenPoint({0, -99, 0}), {270, 480, 10});
+    rig->transform().SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(camera->forward(), {0, 0, 1});
+    ExpectNear(camera->WorldToScreenPoint({0, -99, 0}), camera->View().WorldToScreen({0, -99, 0}));
+    ExpectNear(camera->ScreenToWorldPoint({270, 480, 10}), {-1, -100, 0});
+}
+
 TEST_F(CameraTest, MainIsTheActiveTaggedCameraOfLowestDepth) {
     EXPECT_EQ(Camera::main(), camera);
 

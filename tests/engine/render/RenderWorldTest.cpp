@@ -128,6 +128,30 @@ TEST_F(RenderWorldTest, APictureStretchedFarBeyondTheScreenReachesTheBackendCutT
     EXPECT_NEAR(c.source.width, 64 * 13.5f / 20, 0.01f);
 }
 
+TEST_F(RenderWorldTest, TheActiveRenderersAreThoseActiveAndEnabledInTheOrderMade) {
+    SpriteRenderer* a = AddSprite("a", 0.1f, {}, 0, 0);
+    SpriteRenderer* b = AddSprite("b", 0.2f, {}, 0, 0);
+    SpriteRenderer* c = AddSprite("c", 0.3f, {}, 0, 0);
+    auto active = [this] {
+        std::vector<const Component*> out;
+        for (const Component* r : RenderComponent::Active().items()) {
+            if (&r->gameObject()->scene() == &scene) out.push_back(r);
+        }
+        return out;
+    };
+    EXPECT_EQ(active(), (std::vector<const Component*>{a, b, c}));
+    b->SetEnabled(false);
+    a->gameObject()->SetActive(false);
+    EXPECT_EQ(active(), (std::vector<const Component*>{c}));
+    a->gameObject()->SetActive(true);
+    b->SetEnabled(true);
+    EXPECT_EQ(active(), (std::vector<const Component*>{a, b, c}));
+    GameObject::Destroy(b->gameObject());
+    EXPECT_EQ(active(), (std::vector<const Component*>{a, c}));
+    scene.Frame(1 / 60.0f);
+    EXPECT_EQ(DrawnIds(), (std::vector<float>{0.1f, 0.3f}));
+}
+
 TEST_F(RenderWorldTest, DestroyedObjectsAreNotDrawnInTheirLastFrame) {
     SpriteRenderer* r = AddSprite("gone", 0.1f, {}, 0, 0);
     GameObject::Destroy(r->gameObject());
