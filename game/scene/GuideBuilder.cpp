@@ -68,7 +68,7 @@ const PointingHint kPointingHints[] = {
     {"unlockFish", "Dialogs/NewFish/doubleClick", "A new species!", {"Dialogs/NewFish/click"}},
     {"clickOpen", "Dialogs/Bottle/click", "Open the bottle", {}},
     {"collectCash", "Dialogs/rewardCash/click", "Collect the cash", {"Dialogs/rewardCash/closs"}},
-    {"clickCash", "MainScreen/crash", "Your cash balance", {}},
+    {"clickCash", "MainScreen/TopBar/crash", "Your cash balance", {}},
     {"clickPaypal",
      "Dialogs/RedeemUI/card0",
      "Cash out here",

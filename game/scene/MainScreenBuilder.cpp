@@ -42,6 +42,7 @@ constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kUpgradeSize{300, 300};
+constexpr float kPlateHeight = 130; // the top bar's plates; the cash plate is a button
 constexpr float kUpgradeSpacing = 340;
 constexpr float kUpgradeY = 430;
 constexpr float kPurchaseSeconds = 0.5f;
@@ -100,6 +101,7 @@ struct WalletBar {
     engine::Text* timer = nullptr;
     engine::Animator* coinAni = nullptr;
     engine::GameObject* coinIcon = nullptr;
+    engine::Button* cash = nullptr;
 };
 
 WalletBar BuildWalletBar(engine::Transform* screen) {
@@ -107,17 +109,20 @@ WalletBar BuildWalletBar(engine::Transform* screen) {
     engine::Transform* top = &Rect("TopBar", screen, kTop, {1080, 200}, {0, -100})->gameObject()->transform();
     // Dark plates under the counters keep them legible over the bright sky.
     for (const auto& [name, x, w] :
-         {std::tuple{"coinPlate", -330.0f, 340.0f}, std::tuple{"energyPlate", 0.0f, 300.0f},
-          std::tuple{"cashPlate", 330.0f, 340.0f}}) {
-        engine::Image* plate = Picture(name, top, kCentre, {w, 120}, {x, 0}, Sprite("UI", "panel_dark"));
+         {std::tuple{"coinPlate", -330.0f, 340.0f}, std::tuple{"energyPlate", 0.0f, 300.0f}}) {
+        engine::Image* plate =
+            Picture(name, top, kCentre, {w, kPlateHeight}, {x, 0}, Sprite("UI", "panel_dark"));
         plate->type = engine::Image::Type::Sliced;
     }
     engine::Image* coin = Picture("coinIcon", top, {0, 0.5f}, {90, 90}, {90, 0}, Sprite("Icons", "coin"));
     bar.coinIcon = coin->gameObject();
     bar.coinAni = BoolAnimator(&coin->gameObject()->transform(), "Enter");
     bar.money = Label("money_01", top, {0, 0.5f}, {240, 80}, {270, 0}, 48);
-    Picture("cashIcon", top, {1, 0.5f}, {90, 90}, {-330, 0}, Sprite("Icons", "cash"));
-    bar.gold = Label("gold_01", top, {1, 0.5f}, {240, 80}, {-150, 0}, 48);
+    // The cash balance is the cash wallet's button: a tap on it opens the wallet.
+    bar.cash = PressButton("crash", top, kCentre, {340, kPlateHeight}, {330, 0}, Sprite("UI", "panel_dark"));
+    engine::Transform* cash = &bar.cash->gameObject()->transform();
+    Picture("cashIcon", cash, kCentre, {90, 90}, {-120, 0}, Sprite("Icons", "cash"));
+    bar.gold = Label("gold_01", cash, kCentre, {240, 80}, {60, 0}, 48);
     Picture("energyIcon", top, kCentre, {80, 80}, {-110, 20}, Sprite("Icons", "energy"));
     bar.energy = Label("powerCount", top, kCentre, {200, 70}, {30, 20}, 44);
     bar.timer = Label("powerTimer", top, kCentre, {200, 50}, {30, -40}, 36);
@@ -242,8 +247,10 @@ void BuildRoulette(engine::Scene& scene) {
     caption->picture = picture;
     caption->label = words;
     caption->captions = {
-        {Sprite("Icons", "bonus_coin"), "+10% coins"},   {Sprite("Icons", "bonus_goldfish"), "More gold fish"},
-        {Sprite("Icons", "bonus_threefish"), "+3 fish"}, {Sprite("Icons", "bonus_tenmax"), "+10 m line"},
+        {Sprite("Icons", "bonus_coin"), "+10% coins"},
+        {Sprite("Icons", "bonus_goldfish"), "More gold fish"},
+        {Sprite("Icons", "bonus_threefish"), "+3 fish"},
+        {Sprite("Icons", "bonus_tenmax"), "+10 m line"},
         {Sprite("Icons", "giftcard"), "A cash bottle!"},
     };
     roulette->intervalCount = kRouletteSpins;

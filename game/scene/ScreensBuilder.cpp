@@ -52,7 +52,7 @@ constexpr Vector2 kMenuIcon{100, 100};
 constexpr float kMenuX = 105; // centre of the side columns from the screen's edge
 // Centres of the side columns' items, down from the top edge (the top bar takes 200).
 constexpr std::array<float, 4> kLeftColumn = {300, 520, 760, 1010};
-constexpr std::array<float, 5> kRightColumn = {300, 520, 740, 960, 1160};
+constexpr std::array<float, 4> kRightColumn = {300, 520, 740, 960};
 constexpr float kCaptionGap = 100; // from a menu button's centre to its caption's centre
 constexpr float kSkyHeight = 30;   // metres of sky above the water line
 constexpr float kSeaTop = 40;      // metres of the map's sea shown below the water line
@@ -295,34 +295,36 @@ void BuildScreens(engine::Scene& scene) {
     ui->archive =
         MenuButton("archive", screen, kTopLeft, kMenuX, -kLeftColumn[3], "purple", "book", "Fish book");
 
-    ui->crash =
-        MenuButton("crash", screen, kTopRight, -kMenuX, -kRightColumn[0], "green", "cash_stack", "Wallet");
-    ui->cash = ui->crash->gameObject();
+    // The cash balance on the top bar is the wallet's button (the cash element).
+    if (engine::Transform* cash = screen->Find("TopBar/crash")) {
+        ui->crash = cash->gameObject()->GetComponent<engine::Button>();
+        ui->cash = cash->gameObject();
+    }
     ui->rankListBtn =
-        MenuButton("rankListBtn", screen, kTopRight, -kMenuX, -kRightColumn[1], "yellow", "trophy", "Top");
+        MenuButton("rankListBtn", screen, kTopRight, -kMenuX, -kRightColumn[0], "yellow", "trophy", "Top");
     ui->rankList = ui->rankListBtn->gameObject();
-    PlaceOther(scene, "BoxManager/box", kTopRight, {-kMenuX, -kRightColumn[2]});
+    PlaceOther(scene, "BoxManager/box", kTopRight, {-kMenuX, -kRightColumn[1]});
     ui->btnMount =
-        MenuButton("btnMount", screen, kTopRight, -kMenuX, -kRightColumn[3], "blue", "boat", "Boats");
+        MenuButton("btnMount", screen, kTopRight, -kMenuX, -kRightColumn[2], "blue", "boat", "Boats");
     if (GameObject* offer = scene.Find("PostAndGetIcon")) {
         // On the main screen's canvas, so it goes with the main screen during a round.
         if (engine::Transform* phone = offer->transform().Find("btnPhone")) {
             phone->SetParent(screen, false);
             ui->phoneButton = phone->gameObject();
-            PlaceOther(scene, "MainScreen/btnPhone", kTopRight, {-kMenuX, -kRightColumn[4]}, kMenuButton);
+            PlaceOther(scene, "MainScreen/btnPhone", kTopRight, {-kMenuX, -kRightColumn[3]}, kMenuButton);
             Caption("caption", phone, kCentre, {200, 48}, {0, -kCaptionGap}, kCaptionSize, "Offer");
         }
     }
 
-    // Organic players see the angler's trophies where the cash elements would be.
-    ui->imgList = {
-        Picture("organicStar", screen, kTopRight, {130, 130}, {-kMenuX, -kRightColumn[0]},
-                Sprite("Icons", "star"))
-            ->gameObject(),
-        Picture("organicMedal", screen, kTopRight, {130, 130}, {-kMenuX, -kRightColumn[1]},
-                Sprite("Icons", "medal_1"))
-            ->gameObject(),
-    };
+    // Organic players see the angler's trophies where the leaderboard would be: a small
+    // display case, no button's shape and no caption, so it reads as the boat's decoration.
+    engine::Image* shelf = Picture("organicTrophies", screen, kTopRight, {190, 150},
+                                   {-kMenuX, -kRightColumn[0]}, Sprite("UI", "panel_inset"));
+    shelf->type = engine::Image::Type::Sliced;
+    Transform* shelfTr = &shelf->gameObject()->transform();
+    Picture("organicMedal", shelfTr, kCentre, {84, 84}, {-42, 4}, Sprite("Icons", "medal_1"));
+    Picture("organicStar", shelfTr, kCentre, {84, 84}, {42, 4}, Sprite("Icons", "star"));
+    ui->imgList = {shelf->gameObject()};
     ui->firstGuideMount = Reminder("firstGuideMount", ui->btnMount.get());
     ui->newBoatRemind = Reminder("newBoatRemind", ui->btnMount.get());
     ui->newFishRemind = Reminder("newFishRemind", ui->archive.get());

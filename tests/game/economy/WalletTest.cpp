@@ -26,7 +26,8 @@ TEST_F(WalletTest, FreshStoreHoldsTwoHundredCoinsAndNoCash) {
     Boot();
     EXPECT_EQ(Data().GetMoney(), 200);
     EXPECT_EQ(TextOf("money_01"), "200");
-    EXPECT_EQ(TextOf("gold_01"), "$0.00");
+    // The label is kept up to date also while organic players do not see it.
+    EXPECT_EQ(Wallet().gold_01->text, "$0.00");
 }
 
 TEST_F(WalletTest, CoinsAreStoredAsDecimalTextBeyondThirtyTwoBits) {
@@ -151,7 +152,7 @@ TEST_P(CashTest, AmountsAreFlooredToWholeCents) {
     if (c.debit > 0) Wallet().CallBackDGoldMoney(c.debit);
     EXPECT_FLOAT_EQ(Data().GetGoldMoney(), c.expected);
     EXPECT_FLOAT_EQ(engine::Store::GetFloat("_goldMoney"), c.expected);
-    EXPECT_EQ(TextOf("gold_01"), c.label);
+    EXPECT_EQ(Wallet().gold_01->text, c.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wallet, CashTest,

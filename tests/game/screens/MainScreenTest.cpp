@@ -46,18 +46,22 @@ protected:
 
 TEST_F(MainScreen, CashElementsFollowTheAttributionAtOnce) {
     ASSERT_FALSE(AnalysisController::IsNonOrganic());
+    // The cash balance ("$0.00") is the cash element: only non-organic players see it.
+    EXPECT_FALSE(Active("gold_01"));
     EXPECT_FALSE(Shown(ui().cash));
     EXPECT_FALSE(Shown(ui().rankList));
     for (const auto& art : ui().imgList) EXPECT_TRUE(Shown(art));
 
     AnalysisController::AfStatus(AnalysisController::AFStatus::NonOrganic);
     EXPECT_TRUE(Shown(ui().cash));
+    EXPECT_TRUE(Active("gold_01"));
     EXPECT_TRUE(Shown(ui().rankList));
     for (const auto& art : ui().imgList) EXPECT_FALSE(Shown(art));
 
     AnalysisController::MustNonOrganic(false);
     AnalysisController::AfStatus(AnalysisController::AFStatus::Organic);
     EXPECT_FALSE(Shown(ui().cash));
+    EXPECT_FALSE(Active("gold_01"));
     for (const auto& art : ui().imgList) EXPECT_TRUE(Shown(art));
 }
 
