@@ -1,0 +1,9 @@
+#include "tools/layers/LayerCommand.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    return layers::LayerCommand::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}
