@@ -15,8 +15,6 @@
 namespace engine {
 
 namespace {
-constexpr int kMinSize = 4;
-constexpr int kMaxSize = 512;
 
 // Where Debian installs the built-in faces, for a run whose generated assets lack them.
 std::string SystemPath(std::string_view name) {
