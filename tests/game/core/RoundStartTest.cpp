@@ -77,6 +77,9 @@ protected:
 };
 
 TEST_F(RoundStartTest, StartTapSpendsEnergyRunsTheRouletteAndStartsTheCast) {
+    // The harness's clock only moves when told; it stands off the top of the hour, so the
+    // cast's start time cannot match the reset value (0) by chance.
+    h.clock().Set({2025, 6, 1, 12, 34, 56, 0});
     Boot();
     ASSERT_TRUE(engine::UiTest::Click(h.scene(), "btnStart"));
     EXPECT_EQ(PowerData::GetPowerInt(), 29);
@@ -89,7 +92,7 @@ TEST_F(RoundStartTest, StartTapSpendsEnergyRunsTheRouletteAndStartsTheCast) {
     const auto* start = LastEvent("tidewick_RB_game_start");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(std::get<std::string>(start->args[1]), "");
-    EXPECT_EQ(GameEndTime::startTime, h.clock().Now().minute * 60 + h.clock().Now().second);
+    EXPECT_EQ(GameEndTime::startTime, 34 * 60 + 56);
     // The bonus the roulette settled on is in force for the cast, and only that one.
     const StartSelectEnum result = Roulette().lastResult;
     const SkillData& skills = SkillData::Instance();
