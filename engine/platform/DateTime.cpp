@@ -1,7 +1,8 @@
 #include "engine/platform/DateTime.h"
 
+#include "engine/text/Trim.h"
+
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -72,12 +73,6 @@ bool ReadChar(std::string_view text, size_t& pos, char expected) {
     if (pos >= text.size() || text[pos] != expected) return false;
     ++pos;
     return true;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
 }
 
 std::atomic<const Clock*> installedClock{nullptr};

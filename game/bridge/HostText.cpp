@@ -1,5 +1,7 @@
 #include "game/bridge/HostText.h"
 
+#include "engine/text/Trim.h"
+
 #include <cctype>
 #include <charconv>
 #include <string>
@@ -7,11 +9,7 @@
 namespace game::host_text {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
+using engine::Trim;
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -2,6 +2,8 @@
 
 #include "tools/xlsx2json/ConvertError.h"
 
+#include "engine/text/Trim.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,14 +13,9 @@ namespace game {
 
 namespace {
 
-constexpr double kInt64Limit = 9223372036854775808.0; // 2^63
+using engine::Trim;
 
-std::string_view Trim(std::string_view text) {
-    const char* spaces = " \t\r\n";
-    size_t first = text.find_first_not_of(spaces);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(spaces) - first + 1);
-}
+constexpr double kInt64Limit = 9223372036854775808.0; // 2^63
 
 template <class T> bool ParseWhole(std::string_view text, T& value) {
     text = Trim(text);

@@ -4,6 +4,8 @@
 #include "tools/xlsx2json/CellReference.h"
 #include "tools/xlsx2json/ConvertError.h"
 
+#include "engine/text/Trim.h"
+
 #include <map>
 #include <string_view>
 
@@ -11,18 +13,13 @@ namespace game {
 
 namespace {
 
+using engine::Trim;
+
 constexpr uint32_t kHeaderRow = 0;
 constexpr uint32_t kTypeRow = 1;
 constexpr uint32_t kFirstDataRow = 2;
 
 std::string CellName(uint32_t row, uint32_t column) { return CellReference{row, column}.ToString(); }
-
-std::string_view Trim(std::string_view text) {
-    const char* spaces = " \t\r\n";
-    size_t first = text.find_first_not_of(spaces);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(spaces) - first + 1);
-}
 
 bool IsFieldName(std::string_view name) {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;

@@ -2,6 +2,8 @@
 
 #include "tools/xlsx2json/ConvertError.h"
 
+#include "engine/text/Utf8.h"
+
 #include <cstring>
 #include <optional>
 
@@ -28,24 +30,6 @@ std::optional<uint32_t> EscapeAt(std::string_view text, size_t i) {
         code = code * 16 + digit;
     }
     return code;
-}
-
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 } // namespace
@@ -112,13 +96,13 @@ std::string XmlPart::DecodeEscapes(std::string_view text) {
         if (*code >= 0xD800 && *code < 0xDC00) {
             std::optional<uint32_t> low = EscapeAt(text, i);
             if (low && *low >= 0xDC00 && *low < 0xE000) {
-                AppendUtf8(out, 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00));
+                engine::Utf8::Append(out, 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00));
                 i += 7;
                 continue;
             }
         }
         // A lone surrogate has no UTF-8 form.
-        AppendUtf8(out, (*code >= 0xD800 && *code < 0xE000) ? 0xFFFD : *code);
+        engine::Utf8::Append(out, (*code >= 0xD800 && *code < 0xE000) ? 0xFFFD : *code);
     }
     return out;
 }

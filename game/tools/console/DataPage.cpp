@@ -6,6 +6,7 @@
 #include "game/tools/console/DebugerManager.h"
 
 #include "engine/log/Log.h"
+#include "engine/text/Trim.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,15 +16,8 @@
 namespace game {
 namespace {
 
-std::string_view Trimmed(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) return {};
-    const std::size_t end = text.find_last_not_of(" \t");
-    return std::string_view(text).substr(begin, end - begin + 1);
-}
-
 template <class T> std::optional<T> Parse(const std::string& text) {
-    const std::string_view t = Trimmed(text);
+    const std::string_view t = engine::Trim(text);
     T value{};
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
     if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
