@@ -1,6 +1,7 @@
 #include "game/data/SkillData.h"
 
 #include "game/data/DataError.h"
+#include "game/data/GameData.h"
 #include "game/data/MapData.h"
 #include "game/data/TableRules.h"
 #include "game/foundation/Dbg.h"
@@ -99,6 +100,8 @@ void SkillData::SetOfflinelevel(int value) {
 }
 
 int64_t SkillData::GetDeep() const { return deepTable.At(GetDeeplevel()).depth + (isDeepUp ? 10 : 0); }
+
+int64_t SkillData::HookBottomDepth() const { return GetDeep() + GameData::GameConfig().zeroLine; }
 
 int SkillData::GetPostDeep() const { return static_cast<int>(deepTable.At(GetDeeplevel()).depth); }
 

@@ -38,6 +38,9 @@ public:
     int GetPostDeep() const;
     /// The saved level's depth, ignoring the map's cap and the bonus.
     int64_t GetReallyDeep() const;
+    /// How far below the scene origin the hook hangs at the end of this cast's line, metres:
+    /// the zero line (GameConfig::zeroLine) plus GetDeep(). The hook's y there is its negative.
+    int64_t HookBottomDepth() const;
     /// The depth of the last line level.
     int64_t GetMaxDeep() const;
     /// Capacity: the capacity level's fish, +3 with the bonus.

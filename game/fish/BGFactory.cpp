@@ -63,7 +63,7 @@ void BGFactory::GoFishing() {
 }
 
 void BGFactory::SpawnBg() {
-    depthM = static_cast<float>(SkillData::Instance().GetDeep() + GameData::GameConfig().zeroLine);
+    depthM = static_cast<float>(SkillData::Instance().HookBottomDepth());
     StretchBg(depthM);
     for (Layer& layer : layers) {
         if (!layer.firstItem) continue;

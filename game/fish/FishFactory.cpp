@@ -262,7 +262,7 @@ void FishFactory::CreateBottle() {
     const float r = box && box->FirstShowCash
                         ? 5.0f
                         : engine::Random::Range(config.bottleMinDistance, config.bottleMaxDistance);
-    item->Init(static_cast<float>(SkillData::Instance().GetDeep() + config.zeroLine) - r);
+    item->Init(static_cast<float>(SkillData::Instance().HookBottomDepth()) - r);
 }
 
 void FishFactory::BossShow() {

@@ -26,8 +26,6 @@ namespace {
 
 const GameConfig& Config() { return GameData::GameConfig(); }
 
-int64_t LineLength() { return SkillData::Instance().GetDeep(); }
-
 int NormalCount() {
     CatchedFishes* haul = CatchedFishes::Existing();
     return haul ? haul->GetNormalCount() : 0;
@@ -78,8 +76,8 @@ void Hook::GoFishing() {
 
 engine::Routine Hook::Descent() {
     const GameConfig& config = Config();
-    const int64_t constantSpeedDepth =
-        static_cast<int64_t>(config.zeroLine) + LineLength() - static_cast<int64_t>(config.slopDropLength);
+    const int64_t bottomDepth = SkillData::Instance().HookBottomDepth();
+    const int64_t constantSpeedDepth = bottomDepth - static_cast<int64_t>(config.slopDropLength);
     MoveY(-config.dropSpeed * engine::Time::deltaTime);
     co_await engine::EndOfFrame{};
 
@@ -88,7 +86,6 @@ engine::Routine Hook::Descent() {
         co_await engine::EndOfFrame{};
     }
     float slowSpeed = config.dropSpeed;
-    const int64_t endDepth = config.zeroLine + LineLength();
     MoveY(-slowSpeed * engine::Time::deltaTime);
     co_await engine::EndOfFrame{};
 
@@ -96,13 +93,13 @@ engine::Routine Hook::Descent() {
         slowSpeed =
             std::max(config.dropMinSpeed, slowSpeed - config.dropAcceleration * engine::Time::deltaTime);
         const double depth = std::fabs(transform()->position().y);
-        if (depth > static_cast<double>(endDepth - 1) && !closedEmission) {
+        if (depth > static_cast<double>(bottomDepth - 1) && !closedEmission) {
             closedEmission = true;
             if (engine::ParticleEmitter* effect = dropEffect.get()) effect->Stop();
         }
-        if (depth >= static_cast<double>(endDepth)) {
+        if (depth >= static_cast<double>(bottomDepth)) {
             engine::Vector3 p = transform()->position();
-            p.y = static_cast<float>(-(static_cast<int64_t>(config.zeroLine) + LineLength()));
+            p.y = static_cast<float>(-bottomDepth);
             transform()->SetPosition(p);
             MainControl::Instance().Bottom();
             co_return;

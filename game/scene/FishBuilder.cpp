@@ -257,7 +257,7 @@ BGFactory::Layer& SetUpLayer(BGFactory& bg, int index, const char* name, const c
 // hangs that deep, as the cast will hang it, so the main screen shows the sea the cast opens on.
 float FirstBackdropDepth() {
     try {
-        return static_cast<float>(SkillData::Instance().GetDeep() + GameData::GameConfig().zeroLine);
+        return static_cast<float>(SkillData::Instance().HookBottomDepth());
     } catch (const DataError&) {
         return kFirstBackdropDepth; // the start-up table check reports it
     }

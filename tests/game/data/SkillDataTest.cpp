@@ -28,6 +28,16 @@ TEST_F(SkillDataTest, StartBonusesAddToThisCastOnly) {
     EXPECT_EQ(s.GetFish(), 6);
 }
 
+TEST_F(SkillDataTest, TheHookHangsBelowTheZeroLineByThisCastsLine) {
+    SkillData& s = SkillData::Instance();
+    EXPECT_EQ(s.HookBottomDepth(), 12 + 20); // the small tables' zero line is 12
+    s.isDeepUp = true;
+    EXPECT_EQ(s.HookBottomDepth(), 12 + 30);
+    s.isDeepUp = false;
+    s.SetDeeplevel(2);
+    EXPECT_EQ(s.HookBottomDepth(), 12 + 30);
+}
+
 TEST_F(SkillDataTest, LevelsAreStoredAndSurviveARestart) {
     SkillData::Instance().SetDeeplevel(2);
     SkillData::Instance().SetFishlevel(3);
