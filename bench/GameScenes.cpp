@@ -12,6 +12,8 @@
 #include "game/fish/FishFactory.h"
 #include "game/hook/Hook.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/dialogs/PopUIBase.h"
+#include "game/ui/dialogs/PopUIManager.h"
 
 #include "engine/resources/Resources.h"
 
@@ -70,12 +72,16 @@ uint64_t GameScene::CastToMiddle() {
         },
         10);
     const uint64_t filling = engine::AllocationCount() - before;
-    const float half = static_cast<float>(game::SkillData::Instance().GetDeep()) / 2;
-    heldY_ = -static_cast<float>(game::GameData::GameConfig().zeroLine) - half;
-    holding_ = true;
+    HoldAt(0.5f);
     // The camera catches up with the hook.
     for (int i = 0; i < 30; ++i) Frame();
     return filling;
+}
+
+void GameScene::HoldAt(float fraction) {
+    const float line = static_cast<float>(game::SkillData::Instance().GetDeep());
+    heldY_ = -static_cast<float>(game::GameData::GameConfig().zeroLine) - line * fraction;
+    holding_ = true;
 }
 
 void GameScene::EndRound() {
@@ -83,7 +89,27 @@ void GameScene::EndRound() {
     game::MainControl& control = game::MainControl::Instance();
     control.Rise();
     control.Sum();
-    control.ResetState();
+    // The tally runs to its end and every dialog after it is closed as a player would close
+    // it, so nothing of this round is still pending when the next cast starts.
+    game::PopUIManager* pop = game::PopUIManager::Instance();
+    auto over = [&control] { return control.gameState() == game::GameState::Idle; };
+    auto closeShown = [pop] {
+        bool closed = false;
+        if (!pop) return closed;
+        for (const auto& [id, dialog] : pop->GetPopUIDic()) {
+            const engine::GameObject* root = dialog ? dialog->self.get() : nullptr;
+            if (root && root->activeInHierarchy()) {
+                pop->HiddenUI(static_cast<game::PopUIEnum>(id));
+                closed = true;
+            }
+        }
+        return closed;
+    };
+    for (int dialogs = 0; dialogs < 20 && !over(); ++dialogs) {
+        harness_.StepUntil([&] { return over() || closeShown(); }, 15);
+        harness_.Step(30);
+    }
+    if (!over()) control.ResetState();
     harness_.Step(2);
 }
 

@@ -26,7 +26,11 @@ public:
     /// as in the middle of the descent, with the camera following it. Returns the allocations
     /// made by the frames that filled the column.
     uint64_t CastToMiddle();
-    /// Ends the cast and goes back to the main screen.
+    /// Holds the hook at `fraction` of the line's length (0 at the water line, 1 at its end)
+    /// from the next frame on; the camera follows it at its own pace.
+    void HoldAt(float fraction);
+    /// Ends the cast as a player would: the tally runs out and each dialog after it is
+    /// closed, until the game is back on the main screen.
     void EndRound();
 
 private:

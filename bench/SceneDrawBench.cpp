@@ -144,6 +144,8 @@ void DrawFrame(benchmark::State& state, const std::string& name, Shown shown, Ou
             gameSeconds += std::chrono::duration<double>(t1 - t0).count();
             referenceSeconds += std::chrono::duration<double>(t3 - t2).count();
         }
+        // Taken before the counters below, which allocate themselves.
+        const uint64_t frameAllocs = engine::AllocationCount() - allocsBefore - referenceAllocs;
         const auto n = static_cast<double>(state.iterations());
         state.counters["ms_per_frame"] = gameSeconds * 1e3 / n;
         state.counters["ref_ms_per_frame"] = referenceSeconds * 1e3 / n;
@@ -152,8 +154,7 @@ void DrawFrame(benchmark::State& state, const std::string& name, Shown shown, Ou
         const double pixels = calls.PixelsDrawn(kWidth, kHeight);
         state.counters["pixels_drawn"] = pixels;
         state.counters["screens_drawn"] = pixels / (kWidth * kHeight);
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(engine::AllocationCount() - allocsBefore - referenceAllocs) / n;
+        state.counters["allocs_per_frame"] = static_cast<double>(frameAllocs) / n;
         state.counters["labels_made_per_frame"] =
             static_cast<double>(target.drawer().labels().misses() - labelsBefore) / n;
         state.counters["sdl_temp_screens"] = static_cast<double>(sdlBytesMax) / (kWidth * kHeight * 4.0);
@@ -162,6 +163,71 @@ void DrawFrame(benchmark::State& state, const std::string& name, Shown shown, Ou
     engine::Renderer::Install(nullptr);
     engine::Screen::Reset();
 }
+
+// A whole descent of the deepest line in software, frame by frame: the hook held a little
+// deeper each frame from the water line to the line's end, the camera following. Each frame's
+// SDL calls are replayed straight through SDL right after it. Reports the worst frame: its
+// time, its reference's, and the temporary surfaces SDL made for it, in screens.
+void BM_DrawCast(benchmark::State& state) {
+    Target target;
+    std::string error;
+    if (!MakeTarget(Output::Software, target, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    constexpr int kFrames = 600;
+    {
+        bench::GameScene scene;
+        scene.UseDeepestLine();
+        engine::Renderer::Install(&target.renderer());
+        scene.CastToMiddle();
+        engine::SdlCallLog calls;
+        SDL_Renderer* sdl = target.drawer().sdl();
+        double worstMs = 0;
+        double worstRefMs = 0;
+        double worstRatio = 0;
+        uint64_t worstSdlBytes = 0;
+        double totalGame = 0;
+        double totalReference = 0;
+        for (auto _ : state) {
+            for (int frame = 0; frame <= kFrames; ++frame) {
+                scene.HoldAt(static_cast<float>(frame) / kFrames);
+                target.drawer().SetCallLog(&calls);
+                const uint64_t sdlBefore = bench::SdlAllocatedBytes();
+                const auto t0 = Clock::now();
+                scene.Frame();
+                target.Finish();
+                const auto t1 = Clock::now();
+                worstSdlBytes = std::max(worstSdlBytes, bench::SdlAllocatedBytes() - sdlBefore);
+                target.drawer().SetCallLog(nullptr);
+                const auto t2 = Clock::now();
+                calls.Replay(sdl);
+                target.Finish();
+                const auto t3 = Clock::now();
+                const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+                const double refMs = std::chrono::duration<double, std::milli>(t3 - t2).count();
+                totalGame += ms;
+                totalReference += refMs;
+                if (ms > worstMs) {
+                    worstMs = ms;
+                    worstRefMs = refMs;
+                }
+                worstRatio = std::max(worstRatio, refMs > 0 ? ms / refMs : 0);
+            }
+        }
+        state.counters["worst_ms_per_frame"] = worstMs;
+        state.counters["its_ref_ms"] = worstRefMs;
+        state.counters["ratio"] = totalReference > 0 ? totalGame / totalReference : 0;
+        state.counters["worst_frame_ratio"] = worstRatio;
+        state.counters["ms_per_frame"] = totalGame / (static_cast<double>(state.iterations()) * (kFrames + 1));
+        state.counters["sdl_temp_screens_max"] =
+            static_cast<double>(worstSdlBytes) / (kWidth * kHeight * 4.0);
+        state.SetLabel("software");
+    }
+    engine::Renderer::Install(nullptr);
+    engine::Screen::Reset();
+}
+BENCHMARK(BM_DrawCast)->Name("BM_DrawCast/deepest_line_descent/software")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const bool kRegistered = [] {
     struct Case {
