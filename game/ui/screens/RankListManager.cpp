@@ -33,13 +33,10 @@ void RankListManager::Awake() {
 }
 
 void RankListManager::Start() {
-    if (!headsTried_) StartRoutine(LoadHeadImage());
     if (engine::GameObject* panel = thisObj.get()) panel->SetActive(false);
 }
 
-engine::Routine RankListManager::LoadHeadImage() {
-    // A frame after start: the first frame of the main screen does not wait for the pictures.
-    co_await engine::NextFrame{};
+void RankListManager::LoadHeadImage() {
     headsTried_ = true;
     std::string error;
     // The file is named from the folder's root, as "/folder/file".
@@ -56,7 +53,7 @@ engine::Routine RankListManager::LoadHeadImage() {
     if (!bundle) {
         engine::Log::Error("RankListManager: no player pictures (" + error +
                            "); every row shows the default");
-        co_return;
+        return;
     }
     engine::Log::Info("LoadHeadImage Is Ok !");
     heads_ = std::make_unique<engine::SpriteBundle>(std::move(*bundle), headBundle);
@@ -68,6 +65,8 @@ void RankListManager::ShowUI() {
         CancelInvoke(&RankListManager::HidePanel);
         HidePanel();
     }
+    // The pictures are read the first time the board is shown: the main screen never holds them.
+    if (!headsTried_) LoadHeadImage();
     if (engine::GameObject* panel = thisObj.get()) panel->SetActive(true);
     if (engine::Button* back = backBtn.get()) back->interactable = true;
     FillRankList* list = FillRankListI.get();

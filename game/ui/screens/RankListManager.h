@@ -3,7 +3,6 @@
 #include "game/foundation/OptimizedComponent.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 
 #include <memory>
 #include <string>
@@ -42,11 +41,11 @@ public:
     /// Registers the instance, binds the back button and the name field, and lets the
     /// panel's contents initialise.
     void Awake() override;
-    /// Starts loading the head bundle and hides the panel.
+    /// Hides the panel.
     void Start() override;
 
-    /// Shows the leaderboard: generated the first time in this run, the player's row
-    /// refreshed every other time.
+    /// Shows the leaderboard: generated the first time in this run (the head bundle is read
+    /// then), the player's row refreshed every other time.
     void ShowUI();
     /// Hides it, after its closing animation when it has one.
     void HiddenUI();
@@ -74,7 +73,8 @@ public:
     std::string playerName;
 
 private:
-    engine::Routine LoadHeadImage();
+    // Reads the head bundle (once; a bundle that cannot be read is logged and left).
+    void LoadHeadImage();
     void HidePanel();
 
     std::unique_ptr<engine::SpriteBundle> heads_;

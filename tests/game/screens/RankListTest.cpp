@@ -283,8 +283,8 @@ protected:
         RankListManager::Instance()->headBundle = "/UnkonwPack/" + name;
         h.ClearLog();
         h.Step(3);
-        EXPECT_TRUE(RankListManager::Instance()->headsLoaded());
         RankListManager::Instance()->ShowUI();
+        EXPECT_TRUE(RankListManager::Instance()->headsLoaded());
         h.Step(2);
         int lines = 0;
         for (const std::string& line : h.logLines())
@@ -332,13 +332,13 @@ TEST_F(RankListBundle, AMissingTruncatedOrGarbledBundleShowsTheDefaultPictureAnd
     EXPECT_FALSE(AllDefault());
 }
 
-TEST_F(RankListBundle, OpenedBeforeThePicturesAreReadTheRowsShowTheDefault) {
+TEST_F(RankListBundle, ThePicturesAreReadWhenTheBoardFirstOpensAndShowAtOnce) {
     h.Restart();
-    RankListManager::Instance()->ShowUI();
-    EXPECT_FALSE(RankListManager::Instance()->headsLoaded());
-    EXPECT_TRUE(AllDefault());
     h.Step(3);
+    EXPECT_FALSE(RankListManager::Instance()->headsLoaded());
+    RankListManager::Instance()->ShowUI();
     EXPECT_TRUE(RankListManager::Instance()->headsLoaded());
+    EXPECT_FALSE(AllDefault());
 }
 
 } // namespace
