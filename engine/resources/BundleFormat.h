@@ -30,13 +30,40 @@ constexpr uint8_t Unscramble(uint8_t s) {
     return static_cast<uint8_t>((r >> 3) | (r << 5));
 }
 
-/// CRC-32 (IEEE 802.3, reflected, as zlib and PNG compute it) of `bytes`.
-inline uint32_t Crc32(std::span<const uint8_t> bytes) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (uint8_t b : bytes) {
-        crc ^= b;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+/// Tables of the CRC-32 below: kCrcTables[0][b] is the CRC of the byte b, kCrcTables[k][b] that
+/// of b followed by k zero bytes, so eight bytes go in one step ("slicing by eight").
+inline constexpr std::array<std::array<uint32_t, 256>, 8> kCrcTables = [] {
+    std::array<std::array<uint32_t, 256>, 8> tables{};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        tables[0][n] = c;
     }
+    for (std::size_t k = 1; k < 8; ++k) {
+        for (uint32_t n = 0; n < 256; ++n) {
+            const uint32_t previous = tables[k - 1][n];
+            tables[k][n] = (previous >> 8) ^ tables[0][previous & 0xFFu];
+        }
+    }
+    return tables;
+}();
+
+/// CRC-32 (IEEE 802.3, reflected, as zlib and PNG compute it) of `bytes`. The game checks a
+/// whole bundle of several megabytes as it opens it, at every start, so the loop takes eight
+/// bytes a step on plain pointers: quick in a debug build and under the sanitizers too.
+inline uint32_t Crc32(std::span<const uint8_t> bytes) {
+    const uint32_t* t[8];
+    for (std::size_t k = 0; k < 8; ++k) t[k] = kCrcTables[k].data();
+    uint32_t crc = 0xFFFFFFFFu;
+    const uint8_t* p = bytes.data();
+    const uint8_t* const end = p + bytes.size();
+    for (; end - p >= 8; p += 8) {
+        const uint32_t low = crc ^ (uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                                    uint32_t(p[3]) << 24);
+        crc = t[7][low & 0xFFu] ^ t[6][(low >> 8) & 0xFFu] ^ t[5][(low >> 16) & 0xFFu] ^
+              t[4][low >> 24] ^ t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; p != end; ++p) crc = t[0][(crc ^ *p) & 0xFFu] ^ (crc >> 8);
     return ~crc;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -168,8 +169,15 @@ private:
 
 TEST(ClockTest, WithoutAnInstalledClockLocalNowIsTheWallClockInTheLocalZone) {
     engine::Clock::Install(nullptr);
-    // Seconds since 1970 as the C library counts them, against the calendar time read back
-    // in two fixed zones: exact in UTC, three and a half hours ahead in the other.
+    // Seconds since 1970 as the system clock counts them, against the calendar time read back
+    // in two fixed zones: exact in UTC, three and a half hours ahead in the other. (Not
+    // std::time: it reads a coarser clock that can still show the last second for a few
+    // milliseconds after the fine one has moved on.)
+    const auto wallSeconds = [] {
+        return static_cast<int64_t>(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())
+                                        .time_since_epoch()
+                                        .count());
+    };
     struct Case {
         const char* tz;
         int64_t aheadMinutes;
@@ -177,9 +185,9 @@ TEST(ClockTest, WithoutAnInstalledClockLocalNowIsTheWallClockInTheLocalZone) {
     for (const Case& c : {Case{"UTC0", 0}, Case{"XYZ-3:30", 210}}) {
         SCOPED_TRACE(c.tz);
         TimeZone zone(c.tz);
-        const int64_t before = static_cast<int64_t>(std::time(nullptr));
+        const int64_t before = wallSeconds();
         const DateTime now = engine::Clock::LocalNow();
-        const int64_t after = static_cast<int64_t>(std::time(nullptr));
+        const int64_t after = wallSeconds();
         const int64_t read = now.ToEpochMilliseconds() / 1000 - c.aheadMinutes * 60;
         EXPECT_GE(read, before);
         EXPECT_LE(read, after);

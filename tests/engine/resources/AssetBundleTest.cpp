@@ -119,9 +119,23 @@ TEST(BundleFormatTest, TheScrambleIsUndoneForEveryByteAndChangesTheMagic) {
 }
 
 TEST(BundleFormatTest, TheChecksumIsTheCommonCrc32) {
-    const std::string text = "123456789";
-    EXPECT_EQ(fmt::Crc32({reinterpret_cast<const uint8_t*>(text.data()), text.size()}), 0xCBF43926u);
-    EXPECT_EQ(fmt::Crc32({}), 0u);
+    // Values as zlib gives them; lengths below, at and past a multiple of eight bytes.
+    std::string everyByte(256, '\0');
+    for (int b = 0; b < 256; ++b) everyByte[static_cast<std::size_t>(b)] = static_cast<char>(b);
+    const struct {
+        std::string bytes;
+        uint32_t crc;
+    } cases[] = {
+        {"", 0u},
+        {"12345678", 0x9AE0DAAFu},
+        {"123456789", 0xCBF43926u},
+        {"The quick brown fox jumps over the lazy dog", 0x414FA339u},
+        {everyByte, 0x29058C73u},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fmt::Crc32({reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()}), c.crc)
+            << c.bytes.size() << " bytes";
+    }
 }
 
 } // namespace
