@@ -139,7 +139,13 @@ engine::Button* Btn(const std::string& name, Transform* parent, Vector2 size, Ve
     engine::Image* image = Panel(name, parent, size, pos, color);
     Dress(image, ButtonArt(color));
     engine::Button* button = image->gameObject()->AddComponent<engine::Button>();
-    if (!caption.empty()) Label("Text", image->transform(), size, {}, 48, caption)->color = Color::white();
+    if (!caption.empty()) {
+        // White words with a dark edge read on the green, orange and yellow buttons alike.
+        engine::Text* words = Label("Text", image->transform(), size, {}, 48, caption);
+        words->color = Color::white();
+        words->outline.enabled = true;
+        words->outline.color = kOutline;
+    }
     return button;
 }
 
@@ -194,19 +200,23 @@ void VideoButton(VideoDialog* dialog, Transform* root, const std::string& name, 
                  const char* times) {
     engine::Button* ad = Btn(name, root, {580, 160}, pos, kVideo, "");
     Transform* tr = ad->transform();
-    Panel("video", tr, {84, 84}, {-220, 4}, Color::white())->sprite = ui_parts::Sprite("Icons", "video");
     if (times) {
-        engine::Text* multiplier = Label("times", tr, {130, 100}, {-125, 4}, 60, times);
+        // The picture, the multiplier from its right and the amount with its coin, each clear
+        // of the next also for "x10".
+        Panel("video", tr, {76, 76}, {-238, 4}, Color::white())->sprite = ui_parts::Sprite("Icons", "video");
+        engine::Text* multiplier = Label("times", tr, {140, 100}, {-120, 4}, 56, times);
+        multiplier->alignment = engine::TextAnchor::MiddleLeft;
         multiplier->color = Color::white();
         multiplier->outline.enabled = true;
         multiplier->outline.color = kOutline;
-        dialog->moneyx3_01 = Label("moneyx3_01", tr, {260, 110}, {154, 4}, 52, "");
+        dialog->moneyx3_01 = Label("moneyx3_01", tr, {250, 110}, {160, 4}, 52, "");
         dialog->moneyx3_01->color = Color::white();
         dialog->moneyx3_01->outline.enabled = true;
         dialog->moneyx3_01->outline.color = kOutline;
         dialog->moneyx3_01->alignment = engine::TextAnchor::MiddleLeft;
         IconBefore(dialog->moneyx3_01.get(), "Icons", "coin", {64, 64});
     } else {
+        Panel("video", tr, {84, 84}, {-220, 4}, Color::white())->sprite = ui_parts::Sprite("Icons", "video");
         engine::Text* words = Label("Text", tr, {420, 110}, {40, 4}, 48, "Watch video");
         words->color = Color::white();
         words->outline.enabled = true;
@@ -613,6 +623,8 @@ void BuildDialogs(engine::Scene& scene) {
     auto* guard = canvas->AddComponent<DialogTapGuard>();
     guard->shield = shield;
     guard->armShield = armShield;
+    guard->layer = layer;
+    guard->shade = kDim;
 
     std::vector<PopUIListC> list;
     auto add = [&list](PopUIEnum id, PopUIBase* dialog) {

@@ -1,9 +1,11 @@
 #include "game/ui/dialogs/DialogTapGuard.h"
 
 #include "game/ui/dialogs/PopUIBase.h"
+#include "game/ui/dialogs/PopUIManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 
@@ -14,12 +16,23 @@ bool ShownDialog(const engine::Transform* child) {
     const engine::GameObject* go = child->gameObject();
     return go->activeSelf() && go->GetComponent<PopUIBase>();
 }
+
+/// A dialog the manager opens (on the layer); the map choice is shown without it.
+bool Registered(const engine::GameObject* dialog) {
+    const PopUIManager* manager = PopUIManager::Instance();
+    if (!manager) return false;
+    for (const auto& [id, registered] : manager->GetPopUIDic()) {
+        if (registered && registered->gameObject() == dialog) return true;
+    }
+    return false;
+}
 } // namespace
 
 void DialogTapGuard::Start() {
     // Dialogs already up when the game starts do not count as appearing.
     wasUp_.reserve(transform()->childCount() + 8);
     nowUp_.reserve(wasUp_.capacity());
+    onLayer_.reserve(wasUp_.capacity());
     for (std::size_t i = 0; i < transform()->childCount(); ++i) {
         if (ShownDialog(transform()->GetChild(i))) wasUp_.push_back(transform()->GetChild(i)->gameObject());
     }
@@ -42,15 +55,33 @@ void DialogTapGuard::LateUpdate() {
     graceLeft_ -= dt;
     armLeft_ -= dt;
     const engine::Transform* canvas = transform();
+    const bool layerUp = layer && layer->activeSelf();
     nowUp_.clear();
     bool appeared = false;
     for (std::size_t i = 0; i < canvas->childCount(); ++i) {
         const engine::Transform* child = canvas->GetChild(i);
         if (!ShownDialog(child)) continue;
-        nowUp_.push_back(child->gameObject());
-        appeared = appeared || std::find(wasUp_.begin(), wasUp_.end(), child->gameObject()) == wasUp_.end();
+        const engine::GameObject* dialog = child->gameObject();
+        nowUp_.push_back(dialog);
+        if (std::find(wasUp_.begin(), wasUp_.end(), dialog) != wasUp_.end()) continue;
+        appeared = true;
+        if (layerUp && Registered(dialog) && std::find(onLayer_.begin(), onLayer_.end(), dialog) == onLayer_.end())
+            onLayer_.push_back(dialog);
     }
     wasUp_.swap(nowUp_);
+    onLayer_.erase(std::remove_if(onLayer_.begin(), onLayer_.end(),
+                                  [this](const engine::GameObject* d) {
+                                      return std::find(wasUp_.begin(), wasUp_.end(), d) == wasUp_.end();
+                                  }),
+                   onLayer_.end());
+    const bool shading = !layerUp && !onLayer_.empty();
+    if (shading != shading_) {
+        shading_ = shading;
+        if (engine::GameObject* blocker = shield.get()) {
+            if (engine::Image* image = blocker->GetComponent<engine::Image>())
+                image->color = shading ? shade : engine::Color::clear();
+        }
+    }
     if (!wasUp_.empty()) graceLeft_ = graceSeconds;
     if (appeared) {
         armLeft_ = armSeconds;

@@ -3,6 +3,7 @@
 #include "game/foundation/OptimizedComponent.h"
 
 #include "engine/core/Object.h"
+#include "engine/render/Color.h"
 
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace game {
 /// - `armShield`, over every dialog, is up for `armSeconds` after a dialog appears, so the
 ///   second tap of a quick double tap (or a tap meant for the dialog before) does not press
 ///   a button of the new dialog that has just come under the finger.
+/// The dialog layer dims the screens, but the end of any dialog's close switches it off, also
+/// while the next dialog is already up (a card of the new species hands on before its closing
+/// animation ends). The shield then takes the layer's shade, so a dialog opened on the layer
+/// keeps its backdrop for as long as it stays; one shown without the layer gets none.
 /// Times are real seconds; both blockers start inactive.
 class DialogTapGuard : public OptimizedComponent {
 public:
@@ -24,6 +29,9 @@ public:
 
     engine::Ref<engine::GameObject> shield;
     engine::Ref<engine::GameObject> armShield;
+    /// The dialog layer, and the shade it draws.
+    engine::Ref<engine::GameObject> layer;
+    engine::Color shade = engine::Color::clear();
     float graceSeconds = kGraceSeconds;
     float armSeconds = kArmSeconds;
 
@@ -34,6 +42,8 @@ public:
 
     /// A dialog (a child of this object with a dialog component) is shown.
     bool AnyDialogUp() const;
+    /// The shield draws the layer's shade in the layer's absence.
+    bool ShadingInPlaceOfTheLayer() const { return shading_; }
 
 private:
     static void Show(engine::GameObject* blocker, bool up);
@@ -44,6 +54,9 @@ private:
     /// from the start, so a frame allocates nothing).
     std::vector<const engine::GameObject*> wasUp_;
     std::vector<const engine::GameObject*> nowUp_;
+    /// The dialogs shown that appeared while the layer was up.
+    std::vector<const engine::GameObject*> onLayer_;
+    bool shading_ = false;
 };
 
 } // namespace game
