@@ -1,28 +1,16 @@
 #include "engine/log/LogExcerpt.h"
 
+#include "engine/text/Utf8.h"
+
 #include <algorithm>
 
 namespace engine {
 namespace {
 
-// Length of the UTF-8 character starting at `at`, or 0 when the bytes there are not one.
+// Length of the UTF-8 character starting at `at`, or 0 when the bytes there are broken.
 std::size_t Utf8Length(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
-    }
-    return length;
+    const Utf8::Char c = Utf8::Decode(text, at);
+    return c.valid ? c.length : 0;
 }
 
 void AppendHex(std::string& out, unsigned char byte) {

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/text/Utf8.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -12,22 +14,7 @@ constexpr float kNarrowAdvance = 0.55f;
 constexpr float kWideAdvance = 1.0f;
 constexpr float kLineSpacing = 1.2f;
 
-// Decodes one UTF-8 code point starting at `i` and moves past it; a broken byte counts as one
-// narrow character.
-uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (i + static_cast<std::size_t>(extra) >= s.size()) extra = 0;
-    for (int k = 1; k <= extra; ++k) {
-        if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0xC0u) != 0x80u) extra = 0;
-    }
-    uint32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
-    ++i;
-    for (int k = 0; k < extra; ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3Fu);
-    return cp;
-}
-
-bool IsWide(uint32_t cp) {
+bool IsWide(char32_t cp) {
     return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
            (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
            (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
@@ -46,7 +33,7 @@ Vector2 Renderer::ApproximateTextSize(std::string_view text, float pixelSize) {
     float line = 0;
     int lines = 1;
     for (std::size_t i = 0; i < text.size();) {
-        const uint32_t cp = NextCodePoint(text, i);
+        const char32_t cp = Utf8::Next(text, i);
         if (cp == '\n') {
             widest = std::max(widest, line);
             line = 0;

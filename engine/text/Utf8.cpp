@@ -65,6 +65,21 @@ bool Utf8::IsValid(std::string_view text) {
     return true;
 }
 
+std::string_view Utf8::Repaired(std::string_view text, std::string& scratch) {
+    if (IsValid(text)) return text;
+    scratch.clear();
+    for (std::size_t at = 0; at < text.size();) {
+        const Char c = Decode(text, at);
+        if (c.valid) {
+            scratch.append(text.substr(at, c.length));
+        } else {
+            Append(scratch, kReplacement);
+        }
+        at += c.length;
+    }
+    return scratch;
+}
+
 void Utf8::Append(std::string& out, char32_t codePoint) {
     if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) codePoint = kReplacement;
     if (codePoint < 0x80) {

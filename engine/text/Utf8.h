@@ -48,6 +48,10 @@ public:
     static std::size_t LastStart(std::string_view text);
     /// True when `text` holds no broken sequence.
     static bool IsValid(std::string_view text);
+    /// `text` itself when it is valid; otherwise `scratch` set to `text` with each broken
+    /// sequence written as U+FFFD, so a font engine or a browser with its own reading of
+    /// UTF-8 sees the characters everything else counted. Allocates only for broken text.
+    static std::string_view Repaired(std::string_view text, std::string& scratch);
     /// Appends the UTF-8 bytes of `codePoint` to `out`; a surrogate or a value above U+10FFFF
     /// is written as U+FFFD.
     static void Append(std::string& out, char32_t codePoint);

@@ -1,37 +1,16 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 
 namespace engine {
 
-namespace {
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::size_t CodePoints(std::string_view s) {
-    std::size_t n = 0;
-    for (char c : s) n += IsContinuation(c) ? 0 : 1;
-    return n;
-}
-
-// The byte length of the first `limit` code points of `s`.
-std::size_t PrefixBytes(std::string_view s, std::size_t limit) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (!IsContinuation(s[i])) {
-            if (count == limit) return i;
-            ++count;
-        }
-    }
-    return s.size();
-}
-} // namespace
-
 bool InputField::Assign(std::string_view value) {
     if (characterLimit > 0)
-        value = value.substr(0, PrefixBytes(value, static_cast<std::size_t>(characterLimit)));
+        value = value.substr(0, Utf8::PrefixLength(value, static_cast<std::size_t>(characterLimit)));
     if (value == text_) return false;
     text_.assign(value.data(), value.size());
     Show();
@@ -99,26 +78,20 @@ void InputField::OnUpdateSelected() {
     if (pending.empty()) return;
     std::string edited = text_;
     bool submit = false;
-    std::size_t count = CodePoints(edited);
-    for (std::size_t i = 0; i < pending.size() && !submit; ++i) {
-        char c = pending[i];
-        if (c == '\n') {
+    for (std::size_t i = 0; i < pending.size() && !submit;) {
+        const std::size_t length = Utf8::Decode(pending, i).length;
+        const std::string_view typed = pending.substr(i, length);
+        i += length;
+        if (typed == "\n") {
             submit = true;
-        } else if (c == '\b') {
-            while (!edited.empty() && IsContinuation(edited.back())) edited.pop_back();
-            if (!edited.empty()) {
-                edited.pop_back();
-                --count;
-            }
+        } else if (typed == "\b") {
+            edited.resize(Utf8::LastStart(edited));
         } else {
-            bool starts = !IsContinuation(c);
+            const std::size_t before = edited.size();
+            edited.append(typed);
             // A character that does not fit is dropped with all its bytes.
-            if (starts && characterLimit > 0 && count >= static_cast<std::size_t>(characterLimit)) {
-                while (i + 1 < pending.size() && IsContinuation(pending[i + 1])) ++i;
-                continue;
-            }
-            edited.push_back(c);
-            count += starts ? 1 : 0;
+            if (characterLimit > 0 && Utf8::Count(edited) > static_cast<std::size_t>(characterLimit))
+                edited.resize(before);
         }
     }
     TextInput::ClearPending();

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -9,26 +10,6 @@
 namespace engine {
 
 namespace {
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra <= 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
-        ++i;
-        return c;
-    }
-    char32_t cp = c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        unsigned char cont = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((cont & 0xC0) != 0x80) {
-            ++i;
-            return c;
-        }
-        cp = (cp << 6) | (cont & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
-
 float Measure(std::string_view text, std::string_view font, float size) {
     return Renderer::Measure(text, size, font).x;
 }
@@ -87,7 +68,7 @@ void Text::BreakLines(float size, float maxWidth, std::vector<Line>& out) const 
             char32_t prev = 0;
             while (i < end) {
                 std::size_t at = i;
-                char32_t c = NextCodePoint(all, i);
+                char32_t c = Utf8::Next(all, i);
                 bool opportunity =
                     at > lineStart && ((IsSpace(prev) && !IsSpace(c)) || IsWide(c) || IsWide(prev));
                 if (opportunity) {
@@ -98,10 +79,10 @@ void Text::BreakLines(float size, float maxWidth, std::vector<Line>& out) const 
             }
             if (fit == lineStart) {
                 std::size_t k = lineStart;
-                NextCodePoint(all, k);
+                Utf8::Next(all, k);
                 fit = k;
                 for (std::size_t j = k; j < end;) {
-                    NextCodePoint(all, j);
+                    Utf8::Next(all, j);
                     if (WidthOf(lineStart, j, size) > maxWidth) break;
                     fit = j;
                 }

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Textures.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,15 +22,6 @@ std::string SystemPath(std::string_view name) {
     if (name == FontLibrary::kUiFace) return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     if (name == FontLibrary::kCjkFace) return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     return {};
-}
-
-uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(s[i++]);
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    uint32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
-    for (int k = 0; k < extra && i < s.size(); ++k, ++i)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3Fu);
-    return cp;
 }
 } // namespace
 
@@ -89,7 +81,7 @@ TTF_Font* FontLibrary::Open(const Face& face, int pixelSize, int outline) {
 
 bool FontLibrary::Covers(TTF_Font* font, std::string_view text) const {
     for (std::size_t i = 0; i < text.size();) {
-        const uint32_t cp = NextCodePoint(text, i);
+        const char32_t cp = Utf8::Next(text, i);
         if (cp <= ' ') continue;
         if (!TTF_GlyphIsProvided32(font, cp)) return false;
     }
@@ -108,6 +100,7 @@ TTF_Font* FontLibrary::Get(std::string_view name, int pixelSize, int outline, st
 
 Vector2 FontLibrary::Measure(std::string_view text, float pixelSize, std::string_view name) {
     if (text.empty()) return {0, 0};
+    text = Utf8::Repaired(text, repaired_);
     const int size = ClampSize(pixelSize);
     TTF_Font* font = Get(name, size, 0, text);
     if (!font) return Renderer::ApproximateTextSize(text, pixelSize);

@@ -77,6 +77,8 @@ private:
     std::map<TextureId, bool> imageThere_;
     PictureSource source_;
     std::string line_;
+    // Text with its broken bytes written as U+FFFD (Utf8::Repaired).
+    std::string repaired_;
     bool ready_ = false;
 };
 

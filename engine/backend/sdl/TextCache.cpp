@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/render/LabelStyle.h"
+#include "engine/text/Utf8.h"
 
 #include <SDL_ttf.h>
 
@@ -50,7 +51,7 @@ const TextCache::Label* TextCache::Get(const DrawCommand& command, std::string_v
     }
     ++misses_;
     Label label;
-    if (!Render(command, text, font, label)) return nullptr;
+    if (!Render(command, Utf8::Repaired(text, repaired_), font, label)) return nullptr;
     if (entries_.size() >= capacity_) {
         Entry& oldest = entries_.back();
         index_.erase(oldest.key);

@@ -82,6 +82,8 @@ private:
     std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
     std::string key_;
     std::string text_;
+    // Text with its broken bytes written as U+FFFD (Utf8::Repaired).
+    std::string repaired_;
     long hits_ = 0;
     long misses_ = 0;
 };

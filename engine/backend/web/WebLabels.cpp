@@ -3,6 +3,7 @@
 #include "engine/render/LabelStyle.h"
 #include "engine/render/PictureFonts.h"
 #include "engine/render/Textures.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,7 @@ Vector2 WebLabels::Measure(std::string_view text, float pixelSize, std::string_v
     key_.append(text);
     const float scale = pixelSize / static_cast<float>(size);
     if (auto it = measured_.find(key_); it != measured_.end()) return it->second * scale;
+    text = Utf8::Repaired(text, repaired_);
     WebPicture picture;
     bool hasPicture = false;
     const std::string_view face = Face(font, picture, hasPicture);
@@ -90,6 +92,7 @@ const WebLabels::Label* WebLabels::Get(const DrawCommand& c, std::string_view te
         entries_.splice(entries_.begin(), entries_, it->second);
         return &entries_.front().label;
     }
+    text = Utf8::Repaired(text, repaired_);
     const float scale = LabelStyle::Scale(c.pixelSize);
     const int outline = LabelStyle::OutlinePixels(c, scale);
     WebPicture picture;

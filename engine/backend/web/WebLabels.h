@@ -75,6 +75,8 @@ private:
     std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
     std::unordered_map<std::string, Vector2> measured_;
     std::string key_;
+    // Text with its broken bytes written as U+FFFD (Utf8::Repaired).
+    std::string repaired_;
 };
 
 } // namespace engine

@@ -191,7 +191,7 @@ TEST(Renderer, ApproximateTextSize) {
         {"30m", 3 * 0.55f * 20, 1.2f * 20},
         {"深度", 2 * 20, 1.2f * 20},
         {"ab\nabcd", 4 * 0.55f * 20, 2 * 1.2f * 20},
-        {"\xE6\xB7", 2 * 0.55f * 20, 1.2f * 20}, // a cut-off character counts byte by byte
+        {"\xE6\xB7", 0.55f * 20, 1.2f * 20}, // a cut-off character is one replacement character
     };
     for (const Case& c : cases) {
         const Vector2 size = Renderer::ApproximateTextSize(c.text, 20);

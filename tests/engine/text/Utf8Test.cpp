@@ -143,6 +143,34 @@ TEST(Utf8Test, CountsCutsAndFindsTheLastCharacterByTheSameRule) {
     EXPECT_EQ(Utf8::PrefixLength("abc", 10), 3u);
 }
 
+TEST(Utf8Test, RepairedTextWritesEachBrokenSequenceAsTheReplacementCharacter) {
+    struct Case {
+        std::string text;
+        std::string repaired;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"30m \xE6\xB7\xB1", "30m \xE6\xB7\xB1"},
+        {"\xE6\xB7", "\xEF\xBF\xBD"},
+        {"a\xE6\xB7"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"\xC0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xEF\xBF\xBD\xFF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        std::string scratch = "left over";
+        const std::string_view repaired = Utf8::Repaired(c.text, scratch);
+        EXPECT_EQ(repaired, c.repaired) << Hex(c.text);
+        EXPECT_TRUE(Utf8::IsValid(repaired)) << Hex(c.text);
+        // Valid text is handed back as it is, without a copy.
+        if (Utf8::IsValid(c.text)) {
+            EXPECT_EQ(repaired.data(), c.text.data()) << Hex(c.text);
+        }
+    }
+}
+
 TEST(Utf8Test, AppendWritesEachCodePointInItsShortestForm) {
     struct Case {
         char32_t codePoint;
