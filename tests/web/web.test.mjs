@@ -1,7 +1,8 @@
 // The web build played in Debian's Chromium, headless, with a phone's screen and touch: it
 // loads without a console error, draws, casts, steers, ends a round that pays, buys an
 // upgrade, and keeps the coins, the upgrade and the sound switch across a reload and a
-// browser restart, and shows the leaderboard's painted portraits. Pictures of the main
+// browser restart, shows the leaderboard's painted portraits, takes a typed name and opens
+// the settings' pages in a new tab. Pictures of the main
 // screen and of a catch go
 // to $TIDEWICK_SCREENS_DIR (docs/screens to refresh the README's) as web-*.png.
 //
@@ -258,5 +259,41 @@ test('the cash leaderboard shows the players\' painted portraits', async () => {
   await page.screenshot({ path: path.join(screens, 'web-leaderboard.png') });
   assert.ok(portrait.colours > fallback.colours + 3,
             `the first player has a portrait (${portrait.colours} colours, the default picture ${fallback.colours})`);
+  assert.deepEqual(problems, []);
+});
+
+test('the player\'s name is typed on the keyboard, Chinese included, and kept', async () => {
+  // The leaderboard of the test before is open: a tap on the name brings the keyboard up.
+  await tapWidget('changeName');
+  await until('the keyboard', () => document.activeElement && document.activeElement.id === 'typing', 10);
+  for (let i = 0; i < 'PLAYER'.length; ++i) await page.keyboard.press('Backspace');
+  await page.keyboard.type('Kai');
+  await page.keyboard.sendCharacter('海');
+  await page.keyboard.press('Enter');
+  const stored = await until('the stored name', () => {
+    const v = localStorage.getItem('tidewick:_playerName');
+    return v && v !== 's:PLAYER' && v;
+  }, 10);
+  assert.equal(stored, 's:Kai海');
+  await until('the keyboard gone', () => document.activeElement && document.activeElement.id !== 'typing', 10);
+  assert.deepEqual(problems, []);
+});
+
+test('the settings\' page buttons open their address in a new tab', async () => {
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'load' });
+  await until('the main screen', () => window.tidewick && window.tidewick.frame > 10 && window.tidewick.gameState === 0 &&
+                                       window.tidewick.locate('setting'), 60);
+  // The tab is not really opened: the test has no network.
+  await page.evaluate(() => {
+    window.tidewick.opened = [];
+    window.open = (url) => { window.tidewick.opened.push(url); return {}; };
+  });
+  await tapWidget('setting');
+  // A dialog that has just come up takes no tap for a moment.
+  await until('the settings', () => window.tidewick.buttons().some((b) => /\/PP$/.test(b.path)), 10);
+  await new Promise((r) => setTimeout(r, 800));
+  await tapWidget('PP');
+  const opened = await until('the page opened', () => window.tidewick.opened.length && window.tidewick.opened, 10);
+  assert.deepEqual(opened, ['https://tidewick.example.com/privacy']);
   assert.deepEqual(problems, []);
 });

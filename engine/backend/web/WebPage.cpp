@@ -3,8 +3,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/ui/TextInput.h"
 
 #include <cstdlib>
+#include <string_view>
 
 extern "C" {
 int tw_page_fit(int* out);
@@ -14,7 +16,9 @@ int tw_page_hidden();
 char* tw_page_query(const char* name);
 void tw_page_log(int level, const char* text, int length);
 int tw_page_vibrate(const int* pattern, int count);
-void tw_page_open_url(const char* url);
+void tw_page_want_text(int on);
+char* tw_page_take_text();
+int tw_page_open_url(const char* url);
 void tw_page_status(int frame, int state, double coins, int sound, float hookX, float hookY, double frameMs,
                     double intervalMs);
 }
@@ -47,6 +51,25 @@ void WebPage::FeedPointer() {
     }
 }
 
+void WebPage::FeedText() {
+    tw_page_want_text(TextInput::active() ? 1 : 0);
+    char* typed = tw_page_take_text();
+    if (!typed) return;
+    std::string_view rest(typed);
+    while (!rest.empty()) {
+        const std::size_t mark = rest.find_first_of("\b\n");
+        TextInput::Feed(rest.substr(0, mark));
+        if (mark == std::string_view::npos) break;
+        if (rest[mark] == '\b') {
+            TextInput::FeedBackspace();
+        } else {
+            TextInput::FeedSubmit();
+        }
+        rest.remove_prefix(mark + 1);
+    }
+    std::free(typed);
+}
+
 std::optional<bool> WebPage::TakeVisibilityChange() {
     const int change = tw_page_take_lifecycle();
     if (change < 0) return std::nullopt;
@@ -75,7 +98,7 @@ bool WebPage::Vibrate(const std::vector<int>& spans) {
     return !spans.empty() && tw_page_vibrate(spans.data(), static_cast<int>(spans.size())) != 0;
 }
 
-void WebPage::OpenUrl(const std::string& url) { tw_page_open_url(url.c_str()); }
+bool WebPage::OpenUrl(const std::string& url) { return tw_page_open_url(url.c_str()) != 0; }
 
 void WebPage::Report(const Status& s) {
     tw_page_status(s.frame, s.gameState, s.coins, s.sound ? 1 : 0, s.hookX, s.hookY, s.frameMs, s.intervalMs);

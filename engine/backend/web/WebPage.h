@@ -17,6 +17,9 @@ public:
     static bool FitCanvas();
     /// Feeds the pointer events queued since the last call to Input (canvas pixels, y up).
     static void FeedPointer();
+    /// Brings the keyboard up while a text field of the game has the focus (TextInput) and
+    /// feeds what was typed since the last call to TextInput.
+    static void FeedText();
     /// The oldest change of the tab's visibility since the last call: true hidden, false shown.
     static std::optional<bool> TakeVisibilityChange();
     /// The tab is hidden (another tab, a locked phone).
@@ -30,8 +33,8 @@ public:
     /// Runs the vibration motor for `spans` milliseconds (on, off, on, ...); false where the
     /// browser has no vibration.
     static bool Vibrate(const std::vector<int>& spans);
-    /// Opens `url` in a new tab.
-    static void OpenUrl(const std::string& url);
+    /// Opens `url` in a new tab; false when the browser would not (a pop-up blocker).
+    static bool OpenUrl(const std::string& url);
 
     /// What the page (and its tests) can read about the game after each frame, as
     /// `window.tidewick`: the frame number, the round state, the coins, the sound switch,

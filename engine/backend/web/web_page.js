@@ -7,6 +7,9 @@ mergeInto(LibraryManager.library, {
     pointer: null, // the id of the pointer that plays, while it is down
     events: [],    // queued [kind, clientX, clientY]: 0 down, 1 move, 2 up
     lifecycle: [], // queued 1 hidden, 0 shown
+    field: null,     // the hidden text box that brings up the keyboard for the game's text fields
+    typed: [],       // queued typing: text, '\b' for a backspace, '\n' for the end of editing
+    wantText: false, // a text field of the game has the focus
     init: function () {
       if (typeof document === 'undefined') return;
       var canvas = document.getElementById('game');
@@ -43,6 +46,48 @@ mergeInto(LibraryManager.library, {
       });
       window.addEventListener('pagehide', function () { twPage.lifecycle.push(1); });
       window.addEventListener('pageshow', function (e) { if (e.persisted) twPage.lifecycle.push(0); });
+      twPage.initField();
+    },
+    // A text box out of sight: focusing it shows the phone's keyboard (and takes a computer's),
+    // and what is typed into it goes to the game's focused field. It keeps one marker character
+    // in front of the caret, so a backspace has something to delete even when nothing was typed.
+    MARK: '\u200b',
+    initField: function () {
+      var field = document.createElement('input');
+      field.type = 'text';
+      field.id = 'typing';
+      field.setAttribute('autocomplete', 'off');
+      field.setAttribute('autocorrect', 'off');
+      field.setAttribute('autocapitalize', 'off');
+      field.setAttribute('spellcheck', 'false');
+      field.setAttribute('aria-label', 'Name');
+      // 16 CSS pixels: smaller text makes some phones zoom the page in on focus.
+      field.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;' +
+                            'padding:0;font-size:16px;pointer-events:none;-webkit-user-select:text;user-select:text;';
+      document.body.appendChild(field);
+      twPage.field = field;
+      var take = function () {
+        var value = field.value;
+        if (value.indexOf(twPage.MARK) < 0) twPage.typed.push('\b');
+        var text = value.split(twPage.MARK).join('');
+        if (text) twPage.typed.push(text);
+        twPage.resetField();
+      };
+      // Composed text (Chinese, Japanese, accents) counts once it is complete.
+      field.addEventListener('input', function (e) { if (!e.isComposing) take(); });
+      field.addEventListener('compositionend', take);
+      field.addEventListener('keydown', function (e) {
+        if (e.isComposing || e.key !== 'Enter') return;
+        twPage.typed.push('\n');
+        e.preventDefault();
+      });
+      // The keyboard closed by the player ends the editing, as Enter does.
+      field.addEventListener('blur', function () { if (twPage.wantText) twPage.typed.push('\n'); });
+    },
+    resetField: function () {
+      var field = twPage.field;
+      field.value = twPage.MARK;
+      try { field.setSelectionRange(1, 1); } catch (e) {}
     },
     // The backing size of the canvas in device pixels for the box the page gives it.
     fit: function () {
@@ -128,8 +173,42 @@ mergeInto(LibraryManager.library, {
     try { return navigator.vibrate(spans.length === 1 ? spans[0] : spans) ? 1 : 0; } catch (e) { return 0; }
   },
 
+  // Whether a text field of the game has the focus: the hidden text box takes the focus with
+  // it (the keyboard comes up) and gives it back when editing ends.
+  tw_page_want_text__deps: ['$twPage'],
+  tw_page_want_text: function (on) {
+    var field = twPage.field;
+    if (!field || !!on === twPage.wantText) return;
+    twPage.wantText = !!on;
+    twPage.typed = [];
+    if (on) {
+      twPage.resetField();
+      field.focus({ preventScroll: true });
+    } else {
+      field.blur();
+    }
+  },
+
+  // Everything typed since the last call as a malloc'ed string (the caller frees it), or 0
+  // when nothing was.
+  tw_page_take_text__deps: ['$twPage', 'malloc'],
+  tw_page_take_text: function () {
+    if (!twPage.typed.length) return 0;
+    var text = twPage.typed.join('');
+    twPage.typed = [];
+    var size = lengthBytesUTF8(text) + 1;
+    var ptr = _malloc(size);
+    stringToUTF8(text, ptr, size);
+    return ptr;
+  },
+
+  // Opens `url` in a new tab; false when the browser did not (a pop-up blocker). The new
+  // page gets no handle back to the game's.
   tw_page_open_url: function (url) {
-    window.open(UTF8ToString(url), '_blank', 'noopener');
+    var opened = window.open(UTF8ToString(url), '_blank');
+    if (!opened) return 0;
+    try { opened.opener = null; } catch (e) {}
+    return 1;
   },
 
   // What the page and its tests may read about the running game.

@@ -14,6 +14,7 @@
 #include "engine/backend/web/WebGlRenderer.h"
 #include "engine/backend/web/WebPage.h"
 #include "engine/backend/web/WebStore.h"
+#include "engine/backend/web/WebUrlOpener.h"
 #include "engine/core/ApplicationPause.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -48,6 +49,7 @@ struct WebApp {
     std::unique_ptr<game::WebHost> host;
     std::unique_ptr<engine::Renderer> renderer;
     engine::WebAudioDevice audio;
+    engine::WebUrlOpener pages;
     game::GameSession session;
     engine::RenderWorld world;
     engine::UiOverlay ui;
@@ -95,6 +97,7 @@ void Frame() {
     const float dt = app.frame == 0 ? 1.0f / 60.0f : static_cast<float>(interval / 1000.0);
     app.last = now;
     engine::WebPage::FeedPointer();
+    engine::WebPage::FeedText();
     app.session.Frame(std::clamp(dt, 0.0f, kLongestFrame));
     ++app.frame;
     Report(app, emscripten_get_now() - now, interval);
@@ -117,6 +120,8 @@ bool Start(WebApp& app, std::string& error) {
     if (!app.renderer) return false;
     engine::Renderer::Install(app.renderer.get());
     engine::AudioDevice::Install(&app.audio);
+    // The store, social and policy pages open in a new tab.
+    engine::UrlOpener::Install(&app.pages);
 
     app.store = engine::WebStore::Open();
     // Without storage the game still plays, on the built-in memory store.
