@@ -19,8 +19,23 @@ int GridLayoutGroup::FittingCells(int axis) const {
     return std::max(1, static_cast<int>(std::floor((size + gap + 0.001f) / cell)));
 }
 
-LayoutSizes GridLayoutGroup::CalculateLayoutInput(uint32_t) {
-    CollectChildren(rectTransform()->rect());
+void GridLayoutGroup::DescribeSettings(Settings& out) const {
+    out.Add(padding.left);
+    out.Add(padding.right);
+    out.Add(padding.top);
+    out.Add(padding.bottom);
+    out.Add(static_cast<float>(childAlignment));
+    out.Add(cellSize.x);
+    out.Add(cellSize.y);
+    out.Add(spacing.x);
+    out.Add(spacing.y);
+    out.Add(static_cast<float>(startCorner));
+    out.Add(static_cast<float>(startAxis));
+    out.Add(static_cast<float>(constraint));
+    out.Add(static_cast<float>(constraintCount));
+}
+
+LayoutSizes GridLayoutGroup::CalculateInput(uint32_t) {
     int n = static_cast<int>(rectChildren_.size());
     int count = std::max(1, constraintCount);
     int minColumns = 1, preferredColumns = 1, rows = 1;
@@ -48,8 +63,7 @@ LayoutSizes GridLayoutGroup::CalculateLayoutInput(uint32_t) {
     return s;
 }
 
-void GridLayoutGroup::SetLayoutAlongAxis(int axis, uint32_t, const Rect& rect) {
-    CollectChildren(rect);
+void GridLayoutGroup::PlaceAlongAxis(int axis, uint32_t) {
     int n = static_cast<int>(rectChildren_.size());
     if (n == 0) return;
     int count = std::max(1, constraintCount);

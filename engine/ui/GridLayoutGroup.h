@@ -21,8 +21,11 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
 
-    LayoutSizes CalculateLayoutInput(uint32_t pass) override;
-    void SetLayoutAlongAxis(int axis, uint32_t pass, const Rect& rect) override;
+protected:
+    void DescribeSettings(Settings& out) const override;
+    bool ReadsChildNeeds(int) const override { return false; }
+    LayoutSizes CalculateInput(uint32_t pass) override;
+    void PlaceAlongAxis(int axis, uint32_t pass) override;
 
 private:
     int FittingCells(int axis) const;

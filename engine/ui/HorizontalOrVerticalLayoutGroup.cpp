@@ -49,17 +49,29 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, uint32_t pass, Lay
     out.flexible[axis] = totalFlexible;
 }
 
-LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(uint32_t pass) {
-    CollectChildren(rectTransform()->rect());
+void HorizontalOrVerticalLayoutGroup::DescribeSettings(Settings& out) const {
+    out.Add(padding.left);
+    out.Add(padding.right);
+    out.Add(padding.top);
+    out.Add(padding.bottom);
+    out.Add(static_cast<float>(childAlignment));
+    out.Add(spacing);
+    out.Add(childControlWidth ? 1.0f : 0.0f);
+    out.Add(childControlHeight ? 1.0f : 0.0f);
+    out.Add(childForceExpandWidth ? 1.0f : 0.0f);
+    out.Add(childForceExpandHeight ? 1.0f : 0.0f);
+    out.Add(vertical_ ? 1.0f : 0.0f);
+}
+
+LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateInput(uint32_t pass) {
     LayoutSizes out;
     CalcAlongAxis(0, pass, out);
     CalcAlongAxis(1, pass, out);
     return out;
 }
 
-void HorizontalOrVerticalLayoutGroup::SetLayoutAlongAxis(int axis, uint32_t pass, const Rect& r) {
-    CollectChildren(r);
-    float size = axis == 0 ? r.width : r.height;
+void HorizontalOrVerticalLayoutGroup::PlaceAlongAxis(int axis, uint32_t pass) {
+    float size = axis == 0 ? rect_.width : rect_.height;
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     float alignment = AlignmentOnAxis(axis);
     bool acrossAxis = vertical_ != (axis == 1);

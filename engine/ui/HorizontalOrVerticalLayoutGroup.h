@@ -17,11 +17,13 @@ public:
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
 
-    LayoutSizes CalculateLayoutInput(uint32_t pass) override;
-    void SetLayoutAlongAxis(int axis, uint32_t pass, const Rect& rect) override;
-
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+
+    void DescribeSettings(Settings& out) const override;
+    bool ReadsChildNeeds(int axis) const override { return axis == 0 ? childControlWidth : childControlHeight; }
+    LayoutSizes CalculateInput(uint32_t pass) override;
+    void PlaceAlongAxis(int axis, uint32_t pass) override;
 
 private:
     struct ChildSizes {

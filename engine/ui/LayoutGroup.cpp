@@ -4,7 +4,106 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace engine {
+
+namespace {
+// Equal to the bit, so a kept answer is only used where working it out again would give
+// the very same numbers.
+bool Same(float a, float b) {
+    uint32_t x = 0;
+    uint32_t y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+bool Same(Vector2 a, Vector2 b, int axis) { return axis == 0 ? Same(a.x, b.x) : Same(a.y, b.y); }
+} // namespace
+
+LayoutSizes LayoutGroup::CalculateLayoutInput(uint32_t pass) {
+    CollectChildren(rectTransform()->rect());
+    if (Holds(inputRecord_, -1, pass)) return input_;
+    input_ = CalculateInput(pass);
+    Keep(inputRecord_, -1, pass);
+    return input_;
+}
+
+void LayoutGroup::SetLayoutAlongAxis(int axis, uint32_t pass, const Rect& rect) {
+    CollectChildren(rect);
+    if (Holds(axisRecord_[axis], axis, pass)) return;
+    PlaceAlongAxis(axis, pass);
+    ++layoutsDone_;
+    Keep(axisRecord_[axis], axis, pass);
+}
+
+void LayoutGroup::SetDirty() {
+    inputRecord_.valid = false;
+    axisRecord_[0].valid = false;
+    axisRecord_[1].valid = false;
+}
+
+bool LayoutGroup::Holds(const Record& record, int axis, uint32_t pass) {
+    if (!record.valid || record.generation != generation_) return false;
+    if (!Same(record.width, rect_.width) || !Same(record.height, rect_.height)) return false;
+    Settings now;
+    DescribeSettings(now);
+    if (now.count != record.settings.count) return false;
+    for (int i = 0; i < now.count; ++i) {
+        if (!Same(now.values[i], record.settings.values[i])) return false;
+    }
+    if (record.children.size() != rectChildren_.size()) return false;
+    const int first = axis < 0 ? 0 : axis;
+    const int last = axis < 0 ? 1 : axis;
+    for (std::size_t i = 0; i < rectChildren_.size(); ++i) {
+        RectTransform* c = rectChildren_[i];
+        const ChildState& was = record.children[i];
+        if (was.child != c) return false;
+        for (int a = first; a <= last; ++a) {
+            if (!Same(c->anchorMin, was.anchorMin, a) || !Same(c->anchorMax, was.anchorMax, a) ||
+                !Same(c->pivot, was.pivot, a) || !Same(c->anchoredPosition, was.anchoredPosition, a) ||
+                !Same(c->sizeDelta, was.sizeDelta, a)) {
+                return false;
+            }
+            if (!ReadsChildNeeds(a)) continue;
+            const LayoutSizes& needs = c->LayoutInput(pass);
+            if (!Same(needs.min[a], was.needs.min[a]) || !Same(needs.preferred[a], was.needs.preferred[a]) ||
+                !Same(needs.flexible[a], was.needs.flexible[a])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void LayoutGroup::Keep(Record& record, int axis, uint32_t pass) {
+    record.valid = true;
+    record.generation = generation_;
+    record.width = rect_.width;
+    record.height = rect_.height;
+    record.settings = {};
+    DescribeSettings(record.settings);
+    record.children.resize(rectChildren_.size());
+    for (std::size_t i = 0; i < rectChildren_.size(); ++i) {
+        RectTransform* c = rectChildren_[i];
+        ChildState& now = record.children[i];
+        now.child = c;
+        now.anchorMin = c->anchorMin;
+        now.anchorMax = c->anchorMax;
+        now.pivot = c->pivot;
+        now.anchoredPosition = c->anchoredPosition;
+        now.sizeDelta = c->sizeDelta;
+        now.needs = {};
+        for (int a = axis < 0 ? 0 : axis; a <= (axis < 0 ? 1 : axis); ++a) {
+            if (!ReadsChildNeeds(a)) continue;
+            const LayoutSizes& needs = c->LayoutInput(pass);
+            now.needs.min[a] = needs.min[a];
+            now.needs.preferred[a] = needs.preferred[a];
+            now.needs.flexible[a] = needs.flexible[a];
+        }
+    }
+}
 
 void LayoutGroup::CollectChildren(const Rect& rect) {
     rect_ = rect;

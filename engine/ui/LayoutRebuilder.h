@@ -11,7 +11,8 @@ class RectTransform;
 /// Runs the layout of a UI subtree: content size fitters and layout groups, widths for the
 /// whole subtree first, then heights; then every object's Transform gets its position. The
 /// UI does this every frame before it handles the pointer and before it draws; call it
-/// yourself to read sizes and positions right after changing a layout's content.
+/// yourself to read sizes and positions right after changing a layout's content. A layout
+/// group whose inputs are as they were answers from what it kept (see LayoutGroup).
 class LayoutRebuilder {
 public:
     /// Lays out `root` and everything below it now.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,119 @@ TEST_F(LayoutTest, TheFramesLayoutPassRunsWithoutAnExplicitRebuild) {
     Child({100, 50});
     ui.harness->Step();
     EXPECT_FLOAT_EQ(children[1]->ScreenRect().yMax(), 960 + 300 - 50);
+}
+
+// A group lays out again only when something it reads has changed, and then exactly as a
+// group keeping nothing would. Each case lays a column out, changes one thing, lays it out
+// again and compares every child with a layout made afresh.
+using Kids = std::vector<RectTransform*>;
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(VerticalLayoutGroup*, RectTransform* group, Kids&, UiScene&)> change;
+    float firstTop; // the first child's top edge after the change, group space
+    friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LayoutChangeTest : public LayoutTest, public ::testing::WithParamInterface<ChangeCase> {
+protected:
+    // The column: three children, sizes set by the group from their layout elements.
+    VerticalLayoutGroup* MakeColumn() {
+        auto* v = MakeGroup<VerticalLayoutGroup>();
+        v->childControlWidth = true;
+        v->childControlHeight = true;
+        v->childForceExpandHeight = false;
+        v->spacing = 10;
+        for (int i = 0; i < 3; ++i) {
+            auto* le = Child({0, 0})->gameObject()->AddComponent<LayoutElement>();
+            le->preferredHeight = 100;
+        }
+        return v;
+    }
+    std::vector<Rect> Placed() {
+        std::vector<Rect> out;
+        for (RectTransform* c : children) out.push_back(InGroup(c));
+        return out;
+    }
+};
+
+TEST_P(LayoutChangeTest, TheColumnFollowsTheChangeAsAFreshLayoutWould) {
+    VerticalLayoutGroup* v = MakeColumn();
+    Placed();
+    const uint64_t before = v->layoutsDone();
+    GetParam().change(v, group, children, ui);
+    const std::vector<Rect> kept = Placed();
+    EXPECT_GT(v->layoutsDone(), before) << "the change was not seen";
+    LayoutGroup::SetAllDirty();
+    const std::vector<Rect> fresh = Placed();
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].x, fresh[i].x) << i;
+        EXPECT_EQ(kept[i].y, fresh[i].y) << i;
+        EXPECT_EQ(kept[i].width, fresh[i].width) << i;
+        EXPECT_EQ(kept[i].height, fresh[i].height) << i;
+    }
+    for (RectTransform* c : children) {
+        if (c->gameObject()->activeSelf()) {
+            EXPECT_FLOAT_EQ(InGroup(c).yMax(), GetParam().firstTop);
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LayoutChangeTest,
+    ::testing::Values(
+        ChangeCase{"padding", [](VerticalLayoutGroup* v, RectTransform*, Kids&, UiScene&) { v->padding.top = 40; }, 300 - 40},
+        ChangeCase{"alignment",
+                   [](VerticalLayoutGroup* v, RectTransform*, Kids&, UiScene&) { v->childAlignment = TextAnchor::LowerLeft; },
+                   -300 + 3 * 100 + 2 * 10},
+        ChangeCase{"spacing", [](VerticalLayoutGroup* v, RectTransform*, Kids&, UiScene&) { v->spacing = 30; }, 300},
+        ChangeCase{"control",
+                   [](VerticalLayoutGroup* v, RectTransform*, Kids&, UiScene&) { v->childControlHeight = false; }, 300},
+        ChangeCase{"groupSize", [](VerticalLayoutGroup*, RectTransform* g, Kids&, UiScene&) { g->sizeDelta.y = 800; }, 400},
+        ChangeCase{"childNeeds",
+                   [](VerticalLayoutGroup*, RectTransform*, Kids& c, UiScene&) {
+                       c[0]->gameObject()->GetComponent<LayoutElement>()->preferredHeight = 150;
+                   },
+                   300},
+        ChangeCase{"childHidden",
+                   [](VerticalLayoutGroup*, RectTransform*, Kids& c, UiScene&) { c[0]->gameObject()->SetActive(false); }, 300},
+        ChangeCase{"childIgnored",
+                   [](VerticalLayoutGroup*, RectTransform*, Kids& c, UiScene&) {
+                       c[1]->gameObject()->GetComponent<LayoutElement>()->ignoreLayout = true;
+                   },
+                   300},
+        ChangeCase{"childAdded",
+                   [](VerticalLayoutGroup*, RectTransform* g, Kids& c, UiScene& ui) {
+                       RectTransform* extra = ui.Rect("extra", {0.5f, 0.5f}, {0, 0}, {}, g);
+                       extra->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 60;
+                       extra->transform()->SetSiblingIndex(0);
+                       c.push_back(extra);
+                   },
+                   300 - 60 - 10},
+        ChangeCase{"childMovedAside",
+                   [](VerticalLayoutGroup*, RectTransform*, Kids& c, UiScene&) { c[2]->anchoredPosition = {50, 50}; }, 300},
+        ChangeCase{"childResizedAside", [](VerticalLayoutGroup*, RectTransform*, Kids& c, UiScene&) { c[1]->sizeDelta.x = 10; },
+                   300},
+        ChangeCase{"childPivot", [](VerticalLayoutGroup*, RectTransform*, Kids& c, UiScene&) { c[0]->pivot = {0, 0}; }, 300}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutTest, AnUnchangedGroupLeavesItsChildrenAlone) {
+    auto* v = MakeGroup<VerticalLayoutGroup>();
+    v->childForceExpandHeight = false;
+    Child({100, 50});
+    Child({100, 50});
+    ui.harness->Step(2);
+    const uint64_t settled = v->layoutsDone();
+    ui.harness->Step(3);
+    EXPECT_EQ(v->layoutsDone(), settled);
+    // A move made on the child's Transform is undone by the next layout, as before.
+    children[1]->transform()->SetLocalPosition({300, 0, 0});
+    ui.harness->Step();
+    EXPECT_GT(v->layoutsDone(), settled);
+    EXPECT_FLOAT_EQ(children[1]->ScreenRect().yMax(), 960 + 300 - 50);
+    EXPECT_FLOAT_EQ(children[1]->ScreenRect().x, 540 - 500);
 }
 
 } // namespace
