@@ -22,8 +22,9 @@ const char* kFish = R"({"bones": [{"name": "bone"}, {"name": "body", "parent": "
                        "scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1.05, "y": 0.97}, {"time": 1, "x": 1, "y": 1}]}},
     "slots": {}, "events": []}}})";
 
-// 300 swimming fish skeletons and 300 fish animators, one animation step and their drawing.
-void BM_AnimationStep300Fish(benchmark::State& state) {
+// Made up, not the game's scene: 300 swimming fish skeletons and 300 fish animators, one
+// animation step and their drawing.
+void BM_SyntheticAnimationStep300Fish(benchmark::State& state) {
     std::string error;
     std::unique_ptr<engine::SkeletonData> data = engine::SkeletonData::Parse(kFish, "bench", error, false);
     engine::Scene scene;
@@ -51,6 +52,6 @@ void BM_AnimationStep300Fish(benchmark::State& state) {
         benchmark::DoNotOptimize(list.size());
     }
 }
-BENCHMARK(BM_AnimationStep300Fish)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyntheticAnimationStep300Fish)->Unit(benchmark::kMicrosecond);
 
 } // namespace

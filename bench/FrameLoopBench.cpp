@@ -24,7 +24,8 @@ private:
     }
 };
 
-void BM_FrameLoop(benchmark::State& state) {
+// Made up, not the game's scene: 1000 tickers, one frame of the scene's loop.
+void BM_SyntheticFrameLoop(benchmark::State& state) {
     engine::Time::Reset();
     engine::Scene scene;
     for (int i = 0; i < 1000; ++i) scene.CreateObject("ticker")->AddComponent<Ticker>();
@@ -42,6 +43,6 @@ void BM_FrameLoop(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
 }
-BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyntheticFrameLoop)->Unit(benchmark::kMicrosecond);
 
 } // namespace

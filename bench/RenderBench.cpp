@@ -17,10 +17,10 @@ namespace {
 
 using namespace engine;
 
-// A water column at the reference resolution: 400 fish sprites two levels deep (fish object,
-// body), half of them turned to swim right, spread over the view, plus the line and the
-// depth labels.
-void BM_CollectDrawList(benchmark::State& state) {
+// Made up, not the game's scene: a water column at the reference resolution, 400 fish
+// sprites two levels deep (fish object, body), half of them turned to swim right, spread
+// over the view, plus the line and the depth labels.
+void BM_SyntheticCollectDrawList(benchmark::State& state) {
     Screen::Reset();
     Scene scene;
     GameObject* cam = scene.CreateObject("Main Camera");
@@ -74,6 +74,6 @@ void BM_CollectDrawList(benchmark::State& state) {
         static_cast<double>(allocs) / static_cast<double>(state.iterations());
     state.counters["commands"] = static_cast<double>(world.drawList().size());
 }
-BENCHMARK(BM_CollectDrawList);
+BENCHMARK(BM_SyntheticCollectDrawList);
 
 } // namespace

@@ -219,7 +219,8 @@ void BM_DrawCast(benchmark::State& state) {
         state.counters["its_ref_ms"] = worstRefMs;
         state.counters["ratio"] = totalReference > 0 ? totalGame / totalReference : 0;
         state.counters["worst_frame_ratio"] = worstRatio;
-        state.counters["ms_per_frame"] = totalGame / (static_cast<double>(state.iterations()) * (kFrames + 1));
+        state.counters["ms_per_frame"] =
+            totalGame / (static_cast<double>(state.iterations()) * (kFrames + 1));
         state.counters["sdl_temp_screens_max"] =
             static_cast<double>(worstSdlBytes) / (kWidth * kHeight * 4.0);
         state.SetLabel("software");
@@ -227,7 +228,10 @@ void BM_DrawCast(benchmark::State& state) {
     engine::Renderer::Install(nullptr);
     engine::Screen::Reset();
 }
-BENCHMARK(BM_DrawCast)->Name("BM_DrawCast/deepest_line_descent/software")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawCast)
+    ->Name("BM_DrawCast/deepest_line_descent/software")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 const bool kRegistered = [] {
     struct Case {

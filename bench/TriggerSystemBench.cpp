@@ -11,9 +11,9 @@
 
 namespace {
 
-// A water column's worth of fish areas (two levels below each fish) and one hook that
-// moves every frame, as in a round.
-void BM_TriggerSystem400(benchmark::State& state) {
+// Made up, not the game's scene: a water column's worth of fish areas (two levels below
+// each fish) and one hook that moves every frame, as in a round.
+void BM_SyntheticTriggerSystem400(benchmark::State& state) {
     engine::Scene scene;
     engine::TriggerSystem triggers;
     std::mt19937 rng(3);
@@ -36,6 +36,6 @@ void BM_TriggerSystem400(benchmark::State& state) {
         benchmark::DoNotOptimize(triggers.OverlapCount());
     }
 }
-BENCHMARK(BM_TriggerSystem400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyntheticTriggerSystem400)->Unit(benchmark::kMicrosecond);
 
 } // namespace
