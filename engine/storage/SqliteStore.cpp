@@ -355,14 +355,17 @@ OpenResult SqliteStore::Impl::Open(std::string& problem) {
     bool empty = false;
     if (const OpenResult r = CheckSchema(problem, empty); r != OpenResult::Ok) return r;
 
+    // A store made now holds nothing yet: the switch to WAL and the first table are not worth
+    // waiting for the disk (a power cut in between leaves a file the next start finds empty or
+    // damaged, with nothing in it to lose). From the first change on the writes are durable.
+    const bool brandNew = empty && !journalCopy;
+    if (brandNew) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     std::string journal;
     rc = EachRow(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { journal = ColumnText(row, 0); });
     if (rc != SQLITE_DONE) return Fail(rc, problem, "cannot switch to the WAL journal");
     if (journal != "wal")
         Log::Warning("Store: " + path + " keeps a " + journal + " journal (WAL unavailable)");
 
-    rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, problem, "cannot set synchronous mode");
     if (journalCopy) {
         const std::string was = header == Header::Empty ? " was empty (0 bytes)" : " was missing";
         if (!empty) {
@@ -380,6 +383,8 @@ OpenResult SqliteStore::Impl::Open(std::string& problem) {
         // file beside it until the first checkpoint.
         sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     }
+    rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, problem, "cannot set synchronous mode");
 
     if (!Prepare("SELECT kind, ival, fval, sval FROM kv WHERE key = ?1", &get) ||
         !Prepare("INSERT INTO kv (key, kind, ival, fval, sval) VALUES (?1, ?2, ?3, ?4, ?5) "

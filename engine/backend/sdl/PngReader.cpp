@@ -82,6 +82,11 @@ bool PngReader::Read(const std::string& path, const Destination& destination, st
     if (png && info) {
         png_init_io(png, file);
         png_set_sig_bytes(png, 8);
+#ifdef PNG_IGNORE_ADLER32
+        // Every chunk's CRC-32 is still checked (a damaged file is still refused); the second
+        // checksum zlib would work out over all the pixels again adds nothing to it.
+        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
         read = Run(png, info, context, gaveUp);
     }
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);

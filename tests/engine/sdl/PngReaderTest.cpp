@@ -121,6 +121,20 @@ TEST(PngReader, WhatIsNotAWholePngIsRefused) {
     const std::string cut = TempPath("cut");
     WritePng(cut, {"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_NONE});
     std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 20);
+    // A byte of the compressed pixels changed: the chunk's CRC no longer matches.
+    const std::string garbled = TempPath("garbled");
+    WritePng(garbled, {"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_NONE});
+    {
+        std::FILE* f = std::fopen(garbled.c_str(), "r+b");
+        std::vector<char> bytes(std::filesystem::file_size(garbled));
+        ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), f), bytes.size());
+        const std::string all(bytes.begin(), bytes.end());
+        const std::size_t idat = all.find("IDAT");
+        ASSERT_NE(idat, std::string::npos);
+        std::fseek(f, static_cast<long>(idat + 4 + 3), SEEK_SET);
+        std::fputc(bytes[idat + 4 + 3] ^ 0x5A, f);
+        std::fclose(f);
+    }
     std::vector<uint8_t> pixels(64);
     auto into = [&](int, int, int& pitch) {
         pitch = 16;
@@ -131,7 +145,8 @@ TEST(PngReader, WhatIsNotAWholePngIsRefused) {
         const char* says;
     };
     for (const Case& c :
-         {Case{notPng, "not a PNG"}, Case{cut, "cut"}, Case{TempPath("missing"), "cannot open"}}) {
+         {Case{notPng, "not a PNG"}, Case{cut, "cut"}, Case{garbled, "a pixel byte changed"},
+          Case{TempPath("missing"), "cannot open"}}) {
         std::string error;
         EXPECT_FALSE(PngReader::Read(c.path, into, error)) << c.says;
         EXPECT_FALSE(error.empty()) << c.says;
@@ -142,6 +157,7 @@ TEST(PngReader, WhatIsNotAWholePngIsRefused) {
         << "no room for the pixels";
     std::filesystem::remove(notPng);
     std::filesystem::remove(cut);
+    std::filesystem::remove(garbled);
 }
 
 } // namespace
