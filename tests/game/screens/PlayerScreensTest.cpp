@@ -1,6 +1,7 @@
-// The screens a player meets besides the round itself, drawn as they look: a new player's
-// hints, every reward and wallet dialog, and the main screen of a non-organic player. Each
-// frame is kept under TIDEWICK_SCREENS_DIR when that is set.
+// The screens a player meets besides the round's own, drawn as they look: a new player's
+// hints, every reward and wallet dialog, a skipped video, the phone offer, the frenzy and a
+// long tally. The README's frames are kept under TIDEWICK_SCREENS_DIR, the others under
+// TIDEWICK_TEST_PICTURES_DIR, when those are set.
 #include "tests/game/screens/ScreenRender.h"
 #include "tests/game/SettledTaps.h"
 
@@ -11,6 +12,8 @@
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PowerData.h"
 #include "game/economy/PowerSystem.h"
+#include "game/data/PlayerData.h"
+#include "game/data/SkillData.h"
 #include "game/fish/CatchedFishes.h"
 #include "game/hook/Hook.h"
 #include "game/ui/dialogs/PopUIManager.h"
@@ -79,7 +82,7 @@ protected:
 
 TEST_F(NewPlayerScreens, TheFirstDaysHintsPointAtWhatTheyName) {
     h.StepSeconds(0.5f);
-    Keep("hint-start");
+    KeepPicture("hint-start");
     ExpectHint("startGame");
 
     Tap("btnStart");
@@ -107,7 +110,7 @@ TEST_F(NewPlayerScreens, TheFirstDaysHintsPointAtWhatTheyName) {
     ASSERT_TRUE(h.StepUntil([payout] { return payout->IsOpen(); }, 60));
     gametest::WaitForDialogsToSettle(h);
     h.StepSeconds(0.3f);
-    Keep("hint-payout");
+    KeepPicture("hint-payout");
     ExpectHint("clearFish");
 
     Tap("rewardCoin/click");
@@ -129,13 +132,18 @@ protected:
         };
     }
 
-    /// Opens `id`, lets it settle and keeps it as `name`; the panel is drawn, nothing lacks
-    /// its picture and every label lies inside the frame.
-    void Look(PopUIEnum id, const char* name) {
+    /// Opens `id`, lets it settle and keeps it as `name` (among the README's frames when
+    /// `inReadme`); the panel is drawn, nothing lacks its picture and every label lies
+    /// inside the frame.
+    void Look(PopUIEnum id, const char* name, bool inReadme = false) {
         SCOPED_TRACE(name);
         PopUIManager::Instance()->ShowUI(id);
         h.StepSeconds(0.6f);
-        Keep(name);
+        if (inReadme) {
+            Keep(name);
+        } else {
+            KeepPicture(name);
+        }
         PopUIBase* dialog = PopUIManager::Instance()->Find(id);
         ASSERT_TRUE(dialog && dialog->IsOpen());
         EXPECT_EQ(Placeholders(), 0);
@@ -152,6 +160,9 @@ TEST_F(DialogScreens, EveryDialogDrawsWholeInsideTheFrame) {
     Keep("main-cash");
     EXPECT_EQ(Placeholders(), 0);
     EXPECT_TRUE(Active("crash")) << "a non-organic player sees the wallet's button";
+    // The open sky above the angler, which a dialog's backdrop dims.
+    engine::Color sky = surface.PixelAt(kWidth / 2, kHeight / 10);
+    EXPECT_GT(sky.r + sky.g + sky.b, 1.5f) << "no bright sky above the angler";
 
     MoneyManager::Instance()->CallBackAMoney(1234, 1);
     h.StepSeconds(2);
@@ -160,7 +171,7 @@ TEST_F(DialogScreens, EveryDialogDrawsWholeInsideTheFrame) {
     while (PowerData::GetPower()) {
     }
     h.StepSeconds(1.2f);
-    Look(PopUIEnum::repower, "dialog-energy");
+    Look(PopUIEnum::repower, "dialog-energy", true);
     ASSERT_NE(PowerSystem::Instance()->timerpop.get(), nullptr);
     EXPECT_EQ(PowerSystem::Instance()->timerpop->text.size(), 4u) << "no countdown to the next refill";
     PowerSystem::Instance()->ReAddPowerWithOutTime();
@@ -173,8 +184,8 @@ TEST_F(DialogScreens, EveryDialogDrawsWholeInsideTheFrame) {
     Look(PopUIEnum::rewardCash, "dialog-cash-prize");
     Look(PopUIEnum::cash2coin, "dialog-cash-to-coins");
     Look(PopUIEnum::rateUs, "dialog-rating");
-    Look(PopUIEnum::crash, "dialog-wallet");
-    Look(PopUIEnum::redeemUI2, "dialog-gift-card");
+    Look(PopUIEnum::crash, "dialog-wallet", true);
+    Look(PopUIEnum::redeemUI2, "dialog-gift-card", true);
 
     // A dialog opened while the one before is still closing keeps the screen dimmed once that
     // one has gone.
@@ -183,9 +194,9 @@ TEST_F(DialogScreens, EveryDialogDrawsWholeInsideTheFrame) {
     PopUIManager::Instance()->HiddenUI(PopUIEnum::goldHook);
     PopUIManager::Instance()->ShowUI(PopUIEnum::bottle);
     h.StepSeconds(0.8f);
-    Keep("dialog-handed-on");
-    const engine::Color sky = surface.PixelAt(kWidth / 2, 20);
-    EXPECT_LT(sky.r + sky.g + sky.b, 1.8f) << "the screen under the bottle is not dimmed";
+    KeepPicture("dialog-handed-on");
+    sky = surface.PixelAt(kWidth / 2, kHeight / 10);
+    EXPECT_LT(sky.r + sky.g + sky.b, 1.2f) << "the screen under the bottle is not dimmed";
 }
 
 /// The desktop host's video, watched to the end or skipped, in front of the payout.
@@ -209,16 +220,82 @@ TEST_F(VideoScreens, ASkippedVideoLeavesThePayoutOnItsBackdrop) {
     ASSERT_TRUE(gametest::SettledClick(h, "rewardCoin/doubleClick"));
     ASSERT_TRUE(h.StepUntil([this] { return Active("hostVideo"); }, 4));
     h.StepSeconds(1);
-    Keep("video-playing");
+    KeepPicture("video-playing");
     ASSERT_TRUE(engine::UiTest::Click(h.scene(), "hostVideo/btnSkip"));
     h.StepSeconds(1);
-    Keep("video-skipped");
+    KeepPicture("video-skipped");
     PopUIBase* payout = PopUIManager::Instance()->Find(PopUIEnum::rewardCoin);
     EXPECT_TRUE(payout->IsOpen());
     EXPECT_TRUE(Backdrop()) << "the payout lost its backdrop";
     // The screen under the dialog is dimmed: its sky is darker than on the main screen.
-    const engine::Color sky = surface.PixelAt(kWidth / 2, 20);
-    EXPECT_LT(sky.r + sky.g + sky.b, 1.8f) << "the screen under the payout is not dimmed";
+    const engine::Color sky = surface.PixelAt(kWidth / 2, kHeight / 10);
+    EXPECT_LT(sky.r + sky.g + sky.b, 1.2f) << "the screen under the payout is not dimmed";
+}
+
+/// The round as a non-organic player sees it: the frenzy, a long tally and the phone offer.
+class RoundScreens : public ScreenRender {
+protected:
+    RoundScreens() {
+        beforeTheStart = [this](engine::GameHarness&) { engine::HostBridge::Install(&desktop); };
+    }
+    void TearDown() override {
+        engine::HostBridge::Install(&h.host());
+        h.Boot([](engine::Scene&) {});
+    }
+    game::DesktopHost desktop{[] {
+        game::DesktopHost::Settings settings;
+        settings.attribution = AnalysisController::AFStatus::NonOrganic;
+        return settings;
+    }()};
+};
+
+TEST_F(RoundScreens, TheFrenzyALongTallyAndThePhoneOffer) {
+    ASSERT_TRUE(AnalysisController::IsNonOrganic());
+    // The phone offer's own panel, from its button on the main screen.
+    ASSERT_TRUE(gametest::SettledClick(h, "btnPhone"));
+    h.StepSeconds(0.5f);
+    ASSERT_TRUE(Active("hostPhone"));
+    KeepPicture("phone-offer");
+    EXPECT_EQ(Placeholders(), 0);
+    ExpectLabelsInsideTheFrame(h.scene().Find("hostPhone"));
+    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "btnClosePhone"));
+    h.StepSeconds(1);
+
+    // A cast in the frenzy: the count stays legible at the bottom, nothing of the main
+    // screen stays over the water.
+    SkillData::Instance().SetDeeplevel(9);
+    mc().StartHook();
+    ASSERT_TRUE(h.StepUntil([] { return state() == GameState::Fishing; }, 60));
+    h.StepSeconds(1);
+    mc().EnterCreazy();
+    h.Step(12);
+    Keep("frenzy");
+    EXPECT_EQ(Placeholders(), 0);
+    EXPECT_TRUE(Active("frenzyText"));
+    EXPECT_FALSE(Active("btnPhone")) << "the phone offer's button stays over the round";
+    EXPECT_TRUE(Inside(Widget("frenzyText"), kFrame));
+    h.Restart();
+    h.Step(2);
+
+    // A deep cast with room for forty fish and more: the tally says that a tap hurries it.
+    SkillData::Instance().SetDeeplevel(20);
+    SkillData::Instance().SetFishlevel(40);
+    mc().StartHook();
+    ASSERT_TRUE(h.StepUntil([] { return state() == GameState::Fishing; }, 60));
+    engine::Vector2 finger{540, 900};
+    h.PointerDown(finger);
+    for (int frame = 0; state() != GameState::Sum && frame < 60 * 90; ++frame) {
+        finger.x = 540 + 420 * std::sin(frame * 0.05f);
+        h.PointerMove(finger);
+        h.Step();
+    }
+    h.PointerUp(finger);
+    EXPECT_GE(CatchedFishes::Instance()->TotalCount(), 30);
+    ASSERT_TRUE(h.StepUntil([this] { return Active("hurryHint"); }, 10));
+    h.StepSeconds(3);
+    Keep("tally-long");
+    EXPECT_EQ(Placeholders(), 0);
+    EXPECT_TRUE(Inside(Widget("SumEff/hurryHint"), kFrame));
 }
 
 } // namespace

@@ -59,12 +59,16 @@ protected:
     }
 
     /// Draws one more frame onto the surface and writes it under the folder named by
-    /// TIDEWICK_SCREENS_DIR, when that is set.
-    void Keep(const char* name) {
+    /// TIDEWICK_SCREENS_DIR, when that is set: the frames the README shows.
+    void Keep(const char* name) { KeepUnder("TIDEWICK_SCREENS_DIR", name); }
+    /// The same for a frame that is looked at but not shown in the README: under the folder
+    /// named by TIDEWICK_TEST_PICTURES_DIR.
+    void KeepPicture(const char* name) { KeepUnder("TIDEWICK_TEST_PICTURES_DIR", name); }
+    void KeepUnder(const char* variable, const char* name) {
         surface.drawing = true;
         h.Step();
         surface.drawing = false;
-        const char* dir = std::getenv("TIDEWICK_SCREENS_DIR");
+        const char* dir = std::getenv(variable);
         if (!dir) return;
         std::string error;
         EXPECT_TRUE(surface.SavePng(std::string(dir) + "/" + name + ".png", error)) << error;
