@@ -1,8 +1,8 @@
 // The web build played in Debian's Chromium, headless, with a phone's screen and touch: it
 // loads without a console error, draws, casts, steers, ends a round that pays, buys an
 // upgrade, and keeps the coins, the upgrade and the sound switch across a reload and a
-// browser restart, shows the leaderboard's painted portraits, takes a typed name and opens
-// the settings' pages in a new tab. Pictures of the main
+// browser restart, shows the leaderboard's painted portraits, takes a typed name, opens
+// the settings' pages in a new tab and pauses while the page is hidden. Pictures of the main
 // screen and of a catch go
 // to $TIDEWICK_SCREENS_DIR (docs/screens to refresh the README's) as web-*.png.
 //
@@ -295,5 +295,26 @@ test('the settings\' page buttons open their address in a new tab', async () => 
   await tapWidget('PP');
   const opened = await until('the page opened', () => window.tidewick.opened.length && window.tidewick.opened, 10);
   assert.deepEqual(opened, ['https://tidewick.example.com/privacy']);
+  assert.deepEqual(problems, []);
+});
+
+test('a hidden page pauses the game and goes on when shown again', async () => {
+  // What the browser reports when the player leaves the tab or locks the phone, and back.
+  const show = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const seen = lines.length;
+  await show(true);
+  await new Promise((r) => setTimeout(r, 300));
+  const frame = await page.evaluate(() => window.tidewick.frame);
+  await new Promise((r) => setTimeout(r, 600));
+  assert.equal(await page.evaluate(() => window.tidewick.frame), frame, 'no frame is played while hidden');
+  await show(false);
+  await until('frames again', (f) => window.tidewick.frame > f + 5, 10, frame);
+  const said = lines.slice(seen);
+  assert.ok(said.some((l) => l.includes('Page hidden: the game pauses')), 'the pause is logged');
+  assert.ok(said.some((l) => l.includes('Page shown: the game goes on')), 'the return is logged');
   assert.deepEqual(problems, []);
 });
