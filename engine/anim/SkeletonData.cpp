@@ -340,10 +340,21 @@ const SkeletonData* SkeletonData::Load(std::string_view name) {
 
 std::unique_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::string_view source,
                                                   std::string& error, bool resolveSprites) {
+    Json root;
+    try {
+        root = Json::parse(json);
+    } catch (const Json::exception& e) {
+        error = std::string(source) + ": " + e.what();
+        return nullptr;
+    }
+    return Read(root, source, error, resolveSprites);
+}
+
+std::unique_ptr<SkeletonData> SkeletonData::Read(const Json& description, std::string_view source,
+                                                 std::string& error, bool resolveSprites) {
     auto data = std::make_unique<SkeletonData>();
     try {
-        const Json root = Json::parse(json);
-        SkeletonParser(*data, std::string(source)).Read(root, resolveSprites);
+        SkeletonParser(*data, std::string(source)).Read(description, resolveSprites);
     } catch (const FormatError& e) {
         error = e.what();
         return nullptr;

@@ -3,6 +3,8 @@
 #include "engine/anim/SkeletonClip.h"
 #include "engine/render/Color.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +75,10 @@ public:
     /// are looked up in their atlases when `resolveSprites` is set.
     static std::unique_ptr<SkeletonData> Parse(std::string_view json, std::string_view source,
                                                std::string& error, bool resolveSprites = true);
+    /// Reads a skeleton description already held as JSON data (one made in code), as Parse
+    /// reads its text.
+    static std::unique_ptr<SkeletonData> Read(const nlohmann::json& description, std::string_view source,
+                                              std::string& error, bool resolveSprites = true);
     /// Forgets every loaded skeleton; only when nothing shows one any more (between tests).
     static void ClearCache();
 

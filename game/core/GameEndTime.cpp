@@ -1,6 +1,7 @@
 #include "game/core/GameEndTime.h"
 
 #include "game/bridge/AnalysisController.h"
+#include "game/bridge/EventName.h"
 
 #include "engine/platform/DateTime.h"
 
@@ -17,8 +18,7 @@ void GameEndTime::StartGame() { startTime = SecondsInHour(); }
 
 void GameEndTime::EndGame() {
     endTime = SecondsInHour();
-    AnalysisController::TraceEvent("tidewick_RB_game_end",
-                                   "{\"playtime\":\"" + std::to_string(endTime - startTime) + "\"}");
+    AnalysisController::TraceEvent(EventName::gameEnd, {{"playtime", std::to_string(endTime - startTime)}});
 }
 
 void GameEndTime::Reset() {

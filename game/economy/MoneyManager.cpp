@@ -2,6 +2,7 @@
 
 #include "game/audio/SoundController.h"
 #include "game/bridge/AnalysisController.h"
+#include "game/bridge/EventName.h"
 #include "game/economy/MoneyData.h"
 #include "game/economy/SkillControl.h"
 #include "game/foundation/Utils.h"
@@ -137,8 +138,8 @@ float MoneyManager::PowGoldMoney() { return MoneyData::Instance()->GetBoxGoldMon
 void MoneyManager::CallBackAGoldMoney(float _money) {
     MoneyData* data = MoneyData::Instance();
     data->SetGoldMoney(data->GetGoldMoney() + FloorToCents(_money));
-    const std::string balance = BalanceText(data->GetGoldMoney());
-    AnalysisController::TraceEvent("tidewick_RB_luck_balance", "{\"balance\":\"" + balance + "\"}");
+    AnalysisController::TraceEvent(EventName::gainLuckBalance,
+                                   {{"balance", BalanceText(data->GetGoldMoney())}});
     AnalysisController::TrackLuckBalance(data->GetGoldMoney(), kTrackLuckBalanceJ);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/audio/SoundController.h"
 #include "game/bridge/AnalysisController.h"
+#include "game/bridge/EventName.h"
 #include "game/data/GuideData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
@@ -160,11 +161,10 @@ void SkillControl::onAf(int _lv) {
     for (int milestone : kMilestones) send = send || _lv == milestone;
     if (!send) return;
     const SkillData& skills = SkillData::Instance();
-    const std::string params = std::string("{\"") + kLenth + "\":\"" + std::to_string(skills.GetDeeplevel()) +
-                               "\",\"" + kStrength + "\":\"" + std::to_string(skills.GetFishlevel()) +
-                               "\",\"" + kEarning + "\":\"" + std::to_string(skills.GetOfflinelevel()) +
-                               "\"}";
-    AnalysisController::TraceEvent("tidewick_RB_game_lv" + std::to_string(_lv), params);
+    AnalysisController::TraceEvent(EventName::LevelUp(_lv),
+                                   {{kLenth, std::to_string(skills.GetDeeplevel())},
+                                    {kStrength, std::to_string(skills.GetFishlevel())},
+                                    {kEarning, std::to_string(skills.GetOfflinelevel())}});
 }
 
 } // namespace game

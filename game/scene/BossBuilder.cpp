@@ -7,6 +7,7 @@
 #include "game/data/DataError.h"
 #include "game/data/GameData.h"
 #include "game/fish/TriggerAnimator.h"
+#include "game/scene/SkeletonJson.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -24,6 +25,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace game {
 namespace {
@@ -68,27 +70,30 @@ public:
 
 /// The skeleton every boss has: the bone "mouth" and the four animations with their lengths,
 /// showing the boss's picture (a placeholder of the body's size until the art exists).
-std::string PlaceholderSkeletonJson(const BossInfo& info) {
-    const std::string w = std::to_string(kPlaceholderLength);
-    const std::string h = std::to_string(kPlaceholderHeight);
-    const std::string mouthX = std::to_string(kPlaceholderLength * 0.45f);
-    auto bone = [](const char* name, const char* parent, const std::string& x) {
-        return std::string("{\"name\":\"") + name + "\",\"parent\":" + parent + ",\"x\":" + x +
-               ",\"y\":0,\"rotation\":0,\"scaleX\":1,\"scaleY\":1,\"length\":0}";
-    };
-    auto clip = [](const char* name, const char* seconds) {
-        return std::string("\"") + name + "\":{\"duration\":" + seconds +
-               ",\"bones\":{},\"slots\":{},\"events\":[]}";
-    };
-    return std::string("{\"format\":\"tidewick-skeleton\",\"version\":1,\"name\":\"") + info.prefabName +
-           "\",\"bones\":[" + bone("bone", "null", "0") + "," + bone("body", "\"bone\"", "0") + "," +
-           bone("mouth", "\"body\"", mouthX) +
-           "],\"slots\":[{\"name\":\"body\",\"bone\":\"body\",\"attachment\":\"" + info.unlockSprite +
-           "\",\"color\":\"ffffffff\"}],\"skins\":{\"default\":{\"body\":{\"" + info.unlockSprite +
-           "\":{\"atlas\":\"Bosses\",\"sprite\":\"" + info.unlockSprite +
-           "\",\"x\":0,\"y\":0,\"rotation\":0,\"scaleX\":1,\"scaleY\":1,\"width\":" + w + ",\"height\":" + h +
-           "}}}},\"animations\":{" + clip("attack", "0.6") + "," + clip("pull", "0.8") + "," +
-           clip("hurt", "0.3") + "," + clip("fly", "1.0") + "}}";
+nlohmann::json PlaceholderSkeleton(const BossInfo& info) {
+    using nlohmann::json;
+    using skeleton_json::Bone;
+    using skeleton_json::StillClip;
+    const json body = {
+        {"name", "body"}, {"bone", "body"}, {"attachment", info.unlockSprite}, {"color", "ffffffff"}};
+    json skins;
+    skins["default"]["body"][info.unlockSprite] = {{"atlas", "Bosses"},
+                                                   {"sprite", info.unlockSprite},
+                                                   {"x", 0},
+                                                   {"y", 0},
+                                                   {"rotation", 0},
+                                                   {"scaleX", 1},
+                                                   {"scaleY", 1},
+                                                   {"width", kPlaceholderLength},
+                                                   {"height", kPlaceholderHeight}};
+    return skeleton_json::Skeleton(info.prefabName,
+                                   json::array({Bone("bone", "", 0), Bone("body", "bone", 0),
+                                                Bone("mouth", "body", kPlaceholderLength * 0.45f)}),
+                                   json::array({body}), std::move(skins),
+                                   {{"attack", StillClip(0.6f)},
+                                    {"pull", StillClip(0.8f)},
+                                    {"hurt", StillClip(0.3f)},
+                                    {"fly", StillClip(1.0f)}});
 }
 
 bool HasBossParts(const engine::SkeletonData& data) {
@@ -105,8 +110,8 @@ const engine::SkeletonData* BossSkeleton(const BossInfo& info, engine::GameObjec
     }
     std::string error;
     auto* holder = root.AddComponent<SkeletonHolder>();
-    holder->data = engine::SkeletonData::Parse(PlaceholderSkeletonJson(info), info.prefabName, error,
-                                               engine::Atlases::Get("Atlases/Bosses") != nullptr);
+    holder->data = engine::SkeletonData::Read(PlaceholderSkeleton(info), info.prefabName, error,
+                                              engine::Atlases::Get("Atlases/Bosses") != nullptr);
     if (!holder->data) engine::Log::Error("Placeholder skeleton of " + info.prefabName + ": " + error);
     return holder->data.get();
 }

@@ -8,6 +8,7 @@
 #include "game/economy/PowerSystem.h"
 #include "game/economy/Skill2Cash2Coin.h"
 #include "game/economy/SkillControl.h"
+#include "game/scene/SkeletonJson.h"
 #include "game/scene/UiParts.h"
 #include "game/ui/screens/RouletteCaption.h"
 
@@ -63,15 +64,13 @@ public:
 };
 
 const engine::SkeletonData* PurchaseSkeleton(engine::GameObject& owner) {
-    const std::string json =
-        "{\"format\":\"tidewick-skeleton\",\"version\":1,\"name\":\"upgrade\",\"bones\":[{\"name\":\"bone\","
-        "\"parent\":null,\"x\":0,\"y\":0,\"rotation\":0,\"scaleX\":1,\"scaleY\":1,\"length\":0}],\"slots\":[]"
-        ","
-        "\"skins\":{\"default\":{}},\"animations\":{\"animation\":{\"duration\":" +
-        std::to_string(kPurchaseSeconds) + ",\"bones\":{},\"slots\":{},\"events\":[]}}}";
+    using nlohmann::json;
+    const json description = skeleton_json::Skeleton(
+        "upgrade", json::array({skeleton_json::Bone("bone", "", 0, 0)}), json::array(),
+        {{"default", json::object()}}, {{"animation", skeleton_json::StillClip(kPurchaseSeconds)}});
     auto* holder = owner.AddComponent<PurchaseSkeletonHolder>();
     std::string error;
-    holder->data = engine::SkeletonData::Parse(json, "upgrade purchase", error, false);
+    holder->data = engine::SkeletonData::Read(description, "upgrade purchase", error, false);
     if (!holder->data) engine::Log::Error("Purchase skeleton: " + error);
     return holder->data.get();
 }

@@ -1,5 +1,7 @@
 #include "game/scene/StandInSkeletons.h"
 
+#include "game/scene/SkeletonJson.h"
+
 #include "engine/anim/SkeletonData.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -7,48 +9,43 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace game {
 
 namespace {
 
-std::string Bone(const char* name, const char* parent, float x, float y) {
-    std::string p = parent ? std::string("\"") + parent + "\"" : "null";
-    return std::string("{\"name\":\"") + name + "\",\"parent\":" + p + ",\"x\":" + std::to_string(x) +
-           ",\"y\":" + std::to_string(y) + ",\"rotation\":0,\"scaleX\":1,\"scaleY\":1,\"length\":0}";
-}
-
-std::string Animation(const char* name, float duration) {
-    return std::string("\"") + name + "\":{\"duration\":" + std::to_string(duration) +
-           ",\"bones\":{},\"slots\":{},\"events\":[]}";
-}
-
-std::string Skeleton(const char* name, const std::string& bones, const std::string& skins,
-                     const std::string& animations) {
-    return std::string("{\"format\":\"tidewick-skeleton\",\"version\":1,\"name\":\"") + name +
-           "\",\"bones\":[" + bones + "],\"slots\":[],\"skins\":{" + skins + "},\"animations\":{" +
-           animations + "}}";
-}
+using Json = nlohmann::json;
+using skeleton_json::Bone;
+using skeleton_json::Skeleton;
+using skeleton_json::StillClip;
 
 // Bones and lengths as the generated art has them (the rod's tip up and to the right of
-// the root on the waterline).
-std::string StandInText(std::string_view name) {
+// the root on the waterline). Null for a name without a stand-in.
+Json StandIn(std::string_view name) {
+    const Json noSkins = {{"default", Json::object()}};
     if (name == "angler") {
-        std::string skins = "\"default\":{}";
-        for (int i = 1; i <= 6; ++i) skins += ",\"boat" + std::to_string(i) + "\":{}";
-        return Skeleton("angler", Bone("bone", nullptr, 0, 0) + "," + Bone("diaogou", "bone", 1.49f, 2.89f),
-                        skins,
-                        Animation("changtai", 2.4f) + "," + Animation("xiagou", 1.0f) + "," +
-                            Animation("shougou", 1.0f) + "," + Animation("shengli", 1.2f) + "," +
-                            Animation("gouZiRongHe", 1.0f) + "," + Animation("upgrade", 0.5f));
+        Json skins = noSkins;
+        for (int i = 1; i <= 6; ++i) skins["boat" + std::to_string(i)] = Json::object();
+        return Skeleton("angler",
+                        Json::array({Bone("bone", "", 0, 0), Bone("diaogou", "bone", 1.49f, 2.89f)}),
+                        Json::array(), std::move(skins),
+                        {{"changtai", StillClip(2.4f)},
+                         {"xiagou", StillClip(1.0f)},
+                         {"shougou", StillClip(1.0f)},
+                         {"shengli", StillClip(1.2f)},
+                         {"gouZiRongHe", StillClip(1.0f)},
+                         {"upgrade", StillClip(0.5f)}});
     }
-    if (name == "wave")
-        return Skeleton("wave", Bone("bone", nullptr, 0, 0), "\"default\":{}", Animation("animation", 1.0f));
+    if (name == "wave") {
+        return Skeleton("wave", Json::array({Bone("bone", "", 0, 0)}), Json::array(), noSkins,
+                        {{"animation", StillClip(1.0f)}});
+    }
     if (name == "cat") {
-        return Skeleton("cat", Bone("bone", nullptr, 0, 0), "\"default\":{}",
-                        Animation("idle", 2.0f) + "," + Animation("idle2", 1.6f));
+        return Skeleton("cat", Json::array({Bone("bone", "", 0, 0)}), Json::array(), noSkins,
+                        {{"idle", StillClip(2.0f)}, {"idle2", StillClip(1.6f)}});
     }
-    return {};
+    return nullptr;
 }
 
 std::map<std::string, std::unique_ptr<engine::SkeletonData>, std::less<>>& StandIns() {
@@ -66,11 +63,11 @@ const engine::SkeletonData* SkeletonOrStandIn(std::string_view name) {
     }
     auto found = StandIns().find(name);
     if (found != StandIns().end()) return found->second.get();
-    const std::string text = StandInText(name);
-    if (text.empty()) return nullptr;
+    const Json description = StandIn(name);
+    if (description.is_null()) return nullptr;
     std::string error;
     std::unique_ptr<engine::SkeletonData> made =
-        engine::SkeletonData::Parse(text, "stand-in " + std::string(name), error, false);
+        engine::SkeletonData::Read(description, "stand-in " + std::string(name), error, false);
     if (!made) {
         engine::Log::Error(error);
         return nullptr;

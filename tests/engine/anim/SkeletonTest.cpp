@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonData.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <string>
@@ -170,6 +171,26 @@ TEST(SkeletonDataTest, KeysOutOfOrderAreSortedAndLookupsWork) {
     EXPECT_FLOAT_EQ(spin->timelines[0].Evaluate(1)[0], 10);
     EXPECT_EQ(data->FindSkin("default"), 0);
     EXPECT_EQ(data->FindAnimation("walk"), nullptr);
+}
+
+TEST(SkeletonDataTest, ADescriptionMadeAsDataReadsAsItsTextDoes) {
+    const nlohmann::json description = nlohmann::json::parse(anim_fixtures::kTestSkeleton);
+    std::string error;
+    auto fromText = SkeletonData::Parse(anim_fixtures::kTestSkeleton, "test", error, false);
+    auto fromData = SkeletonData::Read(description, "test", error, false);
+    ASSERT_TRUE(fromText && fromData) << error;
+    ASSERT_EQ(fromData->bones().size(), 3u);
+    EXPECT_EQ(fromData->bones()[2].name, "tip");
+    EXPECT_EQ(fromData->bones()[2].parent, 1);
+    EXPECT_FLOAT_EQ(fromData->bones()[1].length, 2);
+    EXPECT_EQ(fromData->slots().size(), fromText->slots().size());
+    EXPECT_EQ(fromData->attachments().size(), fromText->attachments().size());
+    EXPECT_EQ(fromData->animations().size(), fromText->animations().size());
+
+    nlohmann::json broken = description;
+    broken["bones"][1]["x"] = "left";
+    EXPECT_EQ(SkeletonData::Read(broken, "made in code", error, false), nullptr);
+    EXPECT_NE(error.find("made in code bone \"arm\": \"x\" is not a number"), std::string::npos) << error;
 }
 
 } // namespace
