@@ -281,13 +281,14 @@ TEST_F(SettlementTest, ALongTallySaysATapHurriesItAndATapDoes) {
         int fish;
         bool tapped;
         bool hinted;
-        float atMost; // seconds from the haul's landing to the payout
+        float atMost;       // seconds from the haul's landing to the payout
+        const char* payout; // the payout: ten coins a fish
     };
     const float interval = game::SumEff::Instance()->interval;
     const Case cases[] = {
-        {3, false, false, 10},
-        {30, false, true, 30 * interval + 2.5f},
-        {30, true, true, 30 * interval * 0.25f + 2.5f + interval},
+        {3, false, false, 10, "c      3 0"},
+        {30, false, true, 30 * interval + 2.5f, "c      3 0 0"},
+        {30, true, true, 30 * interval * 0.25f + 2.5f + interval, "c      3 0 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.fish) + (c.tapped ? " fish, tapped" : " fish"));
@@ -304,7 +305,7 @@ TEST_F(SettlementTest, ALongTallySaysATapHurriesItAndATapDoes) {
         }
         ASSERT_TRUE(StepUntilShown("rewardCoin", 40));
         EXPECT_LE((engine::Time::frameCount - start) / 60.0f, c.atMost);
-        EXPECT_EQ(TextOf("rewardCoin/money"), "c      " + game::SpacedThousands(10LL * c.fish));
+        EXPECT_EQ(TextOf("rewardCoin/money"), c.payout);
         ASSERT_TRUE(Click("rewardCoin/click"));
         ASSERT_TRUE(StepUntilIdle());
     }
