@@ -249,10 +249,17 @@ TEST(KillTest, EveryAcknowledgedWriteSurvivesAKillAtAnyMoment) {
             if (w.value != "-") kind[w.key] = w.value;
         }
         for (auto& [key, values] : mayHold) {
-            // A key not acknowledged in this run may also still hold what it held before.
+            // A key not acknowledged in this run may also still hold what it held before, or
+            // nothing when its only write was cut short by the kill.
             bool anyAcked = false;
             for (const Write& w : report.writes) anyAcked |= w.acked && w.key == key;
-            if (!anyAcked && allowed.count(key)) values.insert(allowed[key].begin(), allowed[key].end());
+            if (!anyAcked) {
+                if (allowed.count(key)) {
+                    values.insert(allowed[key].begin(), allowed[key].end());
+                } else {
+                    values.insert("-");
+                }
+            }
             allowed[key] = values;
         }
 
@@ -267,8 +274,10 @@ TEST(KillTest, EveryAcknowledgedWriteSurvivesAKillAtAnyMoment) {
             const Value held = Read(*store, key, kind.count(key) ? kind[key] : *values.begin());
             if (!values.count(held)) {
                 ++losses;
-                ADD_FAILURE() << "trial " << trial << ": " << key << " holds " << held << ", acknowledged "
-                              << *values.rbegin();
+                std::string mayHold;
+                for (const Value& v : values) mayHold += " " + v;
+                ADD_FAILURE() << "trial " << trial << ": " << key << " holds " << held << ", may hold only"
+                              << mayHold;
             }
             values = {held};
         }
