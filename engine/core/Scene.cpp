@@ -39,6 +39,9 @@ Scene::~Scene() {
 
 Scene* Scene::Active() { return gActive; }
 void Scene::MakeActive() { gActive = this; }
+void Scene::MakeInactive() {
+    if (gActive == this) gActive = nullptr;
+}
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<GameObject>(std::move(name), *this);

@@ -30,6 +30,8 @@ public:
     /// constructed scene becomes active; destroying it clears the slot.
     static Scene* Active();
     void MakeActive();
+    /// When this scene is the active one, no scene is active afterwards.
+    void MakeInactive();
 
     /// A new active root object, or a child of `parent` (keeping local values).
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);

@@ -171,6 +171,8 @@ DateTime Clock::LocalNow() {
 
 void Clock::Install(const Clock* clock) { installedClock.store(clock, std::memory_order_release); }
 
+const Clock* Clock::Installed() { return installedClock.load(std::memory_order_acquire); }
+
 DateTime SystemClock::Now() const {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);

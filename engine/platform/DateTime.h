@@ -60,6 +60,8 @@ public:
     static DateTime LocalNow();
     /// Installs `clock` (not owned; must outlive its use); nullptr restores the system clock.
     static void Install(const Clock* clock);
+    /// The installed clock, or nullptr while the system clock is used.
+    static const Clock* Installed();
 };
 
 /// The machine's local clock.

@@ -16,6 +16,8 @@ void HttpFetcher::Install(HttpFetcher* fetcher) {
     installedFetcher.store(fetcher, std::memory_order_release);
 }
 
+HttpFetcher* HttpFetcher::Installed() { return installedFetcher.load(std::memory_order_acquire); }
+
 bool HttpFetcher::IsWebAddress(std::string_view url) {
     std::string_view rest;
     if (url.starts_with("http://")) {

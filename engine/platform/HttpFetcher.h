@@ -45,6 +45,8 @@ public:
     static HttpFetcher& Current();
     /// Installs `fetcher` (not owned); nullptr goes back to the platform's own.
     static void Install(HttpFetcher* fetcher);
+    /// The installed fetcher, or nullptr while the platform's own is used.
+    static HttpFetcher* Installed();
 
     /// The address is a well-formed http:// or https:// address with a host.
     static bool IsWebAddress(std::string_view url);

@@ -20,6 +20,8 @@ void ImageDecoder::Install(ImageDecoder* decoder) {
     installedDecoder.store(decoder, std::memory_order_release);
 }
 
+ImageDecoder* ImageDecoder::Installed() { return installedDecoder.load(std::memory_order_acquire); }
+
 std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> bytes, Limits limits,
                                                  std::string& error) {
     std::optional<ImageHeader> header = ImageHeader::Read(bytes, error);

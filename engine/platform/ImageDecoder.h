@@ -63,6 +63,8 @@ public:
     static ImageDecoder& Current();
     /// Installs `decoder` (not owned); nullptr goes back to the fallback.
     static void Install(ImageDecoder* decoder);
+    /// The installed decoder, or nullptr while the fallback is used.
+    static ImageDecoder* Installed();
 
 protected:
     /// Decodes a picture whose header was read and found within the limits. Called on the

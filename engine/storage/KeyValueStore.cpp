@@ -54,6 +54,8 @@ void Store::Install(KeyValueStore* store) {
     if (!store) state.fallback.DeleteAll();
 }
 
+KeyValueStore* Store::Installed() { return State().installed; }
+
 KeyValueStore& Store::Current() {
     StoreState& state = State();
     return state.installed ? *state.installed : state.fallback;

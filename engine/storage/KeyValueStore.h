@@ -84,6 +84,8 @@ public:
     static void Install(KeyValueStore* store);
     /// The store in use: the installed one, or the built-in in-memory one.
     static KeyValueStore& Current();
+    /// The installed store, or nullptr while the built-in one is used.
+    static KeyValueStore* Installed();
 };
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/testing/GameHarness.h"
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/DevInput.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
@@ -8,8 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/render/Renderer.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/TextInput.h"
 
 #include <cmath>
@@ -18,18 +15,19 @@ namespace engine {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
-GameHarness::GameHarness(Options options) : options_(options), clock_(options.clockStart) {
+GameHarness::GameHarness(Options options)
+    : options_(options), clock_(options.clockStart),
+      services_({.store = &store_,
+                 .clock = &clock_,
+                 .host = &host_,
+                 .pages = &pages_,
+                 .audio = &audio_,
+                 .renderer = &renderer_}) {
     Log::SetEcho(false);
     logSubscription_ = Log::Subscribe([this](const LogRecord& r) {
         if (logLines_.size() == kKeptLogLines) logLines_.pop_front();
         logLines_.emplace_back(r.text);
     });
-    Store::Install(&store_);
-    HostBridge::Install(&host_);
-    Clock::Install(&clock_);
-    Renderer::Install(&renderer_);
-    AudioDevice::Install(&audio_);
-    UrlOpener::Install(&pages_);
     Random::Seed(options_.seed);
     Screen::width = options_.screenWidth;
     Screen::height = options_.screenHeight;
@@ -46,12 +44,6 @@ GameHarness::~GameHarness() {
     TearDown();
     CleanState::ForgetLoadedAssets();
     CleanState::UseAssetRoots({});
-    Store::Install(nullptr);
-    HostBridge::Install(nullptr);
-    Clock::Install(nullptr);
-    Renderer::Install(nullptr);
-    AudioDevice::Install(nullptr);
-    UrlOpener::Install(nullptr);
     Screen::Reset();
     Log::Unsubscribe(logSubscription_);
     Log::SetEcho(true);
@@ -72,7 +64,7 @@ void GameHarness::TearDown() {
 
 void GameHarness::MakeScene() {
     scene_ = std::make_unique<Scene>();
-    scene_->MakeActive();
+    services_.ShowScene(*scene_);
     world_.Attach(*scene_);
     world_.AddOverlay(&ui_);
     drawing_ = true;

@@ -8,6 +8,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/services/Services.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/testing/CleanState.h"
 #include "engine/ui/UiOverlay.h"
@@ -107,6 +108,8 @@ private:
     RecordingRenderer renderer_;
     HeadlessAudioDevice audio_;
     RecordingUrlOpener pages_;
+    /// The services above, installed for the harness's life; the scene shown as it is built.
+    Services services_;
     RenderWorld world_;
     UiOverlay ui_;
     bool drawing_ = false;

@@ -1,5 +1,7 @@
 #include "game/app/CommandLine.h"
 
+#include "engine/cli/ArgumentParser.h"
+
 #include <charconv>
 
 namespace game {
@@ -13,106 +15,83 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            cl.help = true;
-        } else if (a == "--headless") {
-            cl.headless = true;
-        } else if (a == "--frames") {
-            int n = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 0) {
-                error = "--frames takes a whole number of frames, not \"" + v + "\"";
-                return std::nullopt;
-            }
-            cl.frames = n;
-        } else if (a == "--data-dir") {
-            if (!value(cl.dataDir)) return std::nullopt;
-            if (cl.dataDir.empty()) {
-                error = "--data-dir needs a folder";
-                return std::nullopt;
-            }
-        } else if (a == "--seed") {
-            uint64_t s = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s)) {
-                error = "--seed takes a whole number, not \"" + v + "\"";
-                return std::nullopt;
-            }
-            cl.seed = s;
-        } else if (a == "--screenshot") {
-            if (!value(cl.screenshot)) return std::nullopt;
-            if (cl.screenshot.empty()) {
-                error = "--screenshot needs a file name";
-                return std::nullopt;
-            }
-        } else if (a == "--attribution") {
-            if (!value(v)) return std::nullopt;
-            if (v == "organic") {
-                cl.attribution = Attribution::Organic;
-            } else if (v == "non-organic") {
-                cl.attribution = Attribution::NonOrganic;
-            } else if (v == "unknown") {
-                cl.attribution = Attribution::Unknown;
-            } else {
-                error = "--attribution takes organic, non-organic or unknown, not \"" + v + "\"";
-                return std::nullopt;
-            }
-        } else if (a == "--attribution-delay") {
-            float seconds = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, seconds) || !(seconds >= 0) || seconds > 3600) {
-                error = "--attribution-delay takes seconds from 0 to 3600, not \"" + v + "\"";
-                return std::nullopt;
-            }
-            cl.attributionDelay = seconds;
-        } else if (a == "--record-frames") {
-            if (!value(cl.recordFrames)) return std::nullopt;
-            if (cl.recordFrames.empty()) {
-                error = "--record-frames needs a folder";
-                return std::nullopt;
-            }
-        } else if (a == "--record-seconds" || a == "--record-rate" || a == "--digest-every") {
-            int n = 0;
-            if (!value(v)) return std::nullopt;
-            const int most = a == "--record-rate" ? 120 : a == "--digest-every" ? 100000 : 3600;
-            if (!ParseNumber(v, n) || n < 1 || n > most) {
-                error = a + " takes a whole number from 1 to " + std::to_string(most) + ", not \"" + v + "\"";
-                return std::nullopt;
-            }
-            (a == "--record-seconds" ? cl.recordSeconds
-             : a == "--record-rate"  ? cl.recordRate
-                                     : cl.digestEvery) = n;
-        } else if (a == "--record-time-scale") {
-            float scale = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, scale) || !(scale > 0) || scale > 1) {
-                error = "--record-time-scale takes a time scale above 0, at most 1, not \"" + v + "\"";
-                return std::nullopt;
-            }
-            cl.recordTimeScale = scale;
-        } else if (a == "--record-input" || a == "--replay") {
-            std::string& file = a == "--replay" ? cl.replay : cl.recordInput;
-            if (!value(file)) return std::nullopt;
-            if (file.empty()) {
-                error = a + " needs a file";
-                return std::nullopt;
-            }
+    engine::ArgumentParser p;
+    // The game names every stray argument an unknown option.
+    p.unknownArgument = p.unknownOption;
+    p.Flag({"--help", "-h"}, [&] { cl.help = true; });
+    p.Flag({"--headless"}, [&] { cl.headless = true; });
+    p.Option({"--frames"}, [&](const std::string& v) -> std::string {
+        int n = 0;
+        if (!ParseNumber(v, n) || n < 0) return "--frames takes a whole number of frames, not \"" + v + "\"";
+        cl.frames = n;
+        return {};
+    });
+    p.Option({"--data-dir"}, [&](const std::string& v) -> std::string {
+        cl.dataDir = v;
+        return v.empty() ? "--data-dir needs a folder" : "";
+    });
+    p.Option({"--seed"}, [&](const std::string& v) -> std::string {
+        uint64_t s = 0;
+        if (!ParseNumber(v, s)) return "--seed takes a whole number, not \"" + v + "\"";
+        cl.seed = s;
+        return {};
+    });
+    p.Option({"--screenshot"}, [&](const std::string& v) -> std::string {
+        cl.screenshot = v;
+        return v.empty() ? "--screenshot needs a file name" : "";
+    });
+    p.Option({"--attribution"}, [&](const std::string& v) -> std::string {
+        if (v == "organic") {
+            cl.attribution = Attribution::Organic;
+        } else if (v == "non-organic") {
+            cl.attribution = Attribution::NonOrganic;
+        } else if (v == "unknown") {
+            cl.attribution = Attribution::Unknown;
         } else {
-            error = "unknown option " + a;
-            return std::nullopt;
+            return "--attribution takes organic, non-organic or unknown, not \"" + v + "\"";
         }
-    }
+        return {};
+    });
+    p.Option({"--attribution-delay"}, [&](const std::string& v) -> std::string {
+        float seconds = 0;
+        if (!ParseNumber(v, seconds) || !(seconds >= 0) || seconds > 3600)
+            return "--attribution-delay takes seconds from 0 to 3600, not \"" + v + "\"";
+        cl.attributionDelay = seconds;
+        return {};
+    });
+    p.Option({"--record-frames"}, [&](const std::string& v) -> std::string {
+        cl.recordFrames = v;
+        return v.empty() ? "--record-frames needs a folder" : "";
+    });
+    auto count = [&p](const char* name, int most, int& out) {
+        p.Option({name}, [name, most, &out](const std::string& v) -> std::string {
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1 || n > most)
+                return std::string(name) + " takes a whole number from 1 to " + std::to_string(most) + ", not \"" +
+                       v + "\"";
+            out = n;
+            return {};
+        });
+    };
+    count("--record-seconds", 3600, cl.recordSeconds);
+    count("--record-rate", 120, cl.recordRate);
+    count("--digest-every", 100000, cl.digestEvery);
+    p.Option({"--record-time-scale"}, [&](const std::string& v) -> std::string {
+        float scale = 0;
+        if (!ParseNumber(v, scale) || !(scale > 0) || scale > 1)
+            return "--record-time-scale takes a time scale above 0, at most 1, not \"" + v + "\"";
+        cl.recordTimeScale = scale;
+        return {};
+    });
+    auto file = [&p](const char* name, std::string& out) {
+        p.Option({name}, [name, &out](const std::string& v) -> std::string {
+            out = v;
+            return v.empty() ? std::string(name) + " needs a file" : "";
+        });
+    };
+    file("--record-input", cl.recordInput);
+    file("--replay", cl.replay);
+    if (!p.Parse(args, error)) return std::nullopt;
     if (!cl.replay.empty() && !cl.recordInput.empty()) {
         error = "--replay and --record-input cannot be used together";
         return std::nullopt;

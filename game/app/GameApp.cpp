@@ -17,6 +17,12 @@
 
 namespace game {
 
+GameApp::GameApp(const engine::ServiceSet& platform)
+    : platform_{.imageDecoder = platform.imageDecoder,
+                .pages = platform.pages,
+                .audio = platform.audio,
+                .renderer = platform.renderer} {}
+
 GameApp::~GameApp() { Stop(); }
 
 std::string GameApp::DefaultDataDir() {
@@ -48,9 +54,17 @@ bool GameApp::Start(const CommandLine& options, std::string& error) {
     }
     // A recorded or replayed run fixes its seed and talks to the host through the recording.
     std::optional<uint64_t> seed = options.seed;
-    engine::HostBridge::Install(&recording_.Begin(options, *host_, seed));
+    engine::ServiceSet services = platform_;
+    services.store = store_.get();
+    services.host = &recording_.Begin(options, *store_, *host_, seed);
+    services.clock = recording_.clock();
+    services.fetcher = fetcher_.get();
+    services_.emplace(services);
     if (ReplayRecorder* recorder = recording_.recorder()) recorder->folder = dataDir_ + "/replays";
-    if (session_.Start(seed, error) && StartRecorder(options, error)) return true;
+    if (session_.Start(seed, error)) {
+        services_->ShowScene(*session_.scene());
+        if (StartRecorder(options, error)) return true;
+    }
     Stop(false);
     return false;
 }
@@ -80,7 +94,6 @@ bool GameApp::StartShell(const CommandLine& options, std::string& error) {
         }
         store_ = std::move(sqlite);
     }
-    engine::Store::Install(store_.get());
 
     CommandLine answers = options;
     if (recording_.replaying()) recording_.ReplayAttribution(answers);
@@ -104,7 +117,6 @@ bool GameApp::StartShell(const CommandLine& options, std::string& error) {
     // Made here, on the main thread, which sets libcurl up; gone with the app, which cancels
     // what is in flight and joins its thread.
     fetcher_ = std::make_unique<engine::CurlHttpFetcher>();
-    engine::HttpFetcher::Install(fetcher_.get());
 
     return true;
 }
@@ -142,20 +154,15 @@ void GameApp::Stop() { Stop(true); }
 
 void GameApp::Stop(bool announce) {
     session_.Stop();
-    if (fetcher_) {
-        engine::HttpFetcher::Install(nullptr);
-        fetcher_.reset();
-    }
+    // Every service goes back as it was before the start, before the services themselves go.
+    services_.reset();
+    fetcher_.reset();
     recording_.End();
-    if (host_) {
-        engine::HostBridge::Install(nullptr);
-        host_.reset();
-    }
+    host_.reset();
     if (store_) {
         // "Saved" only when it is: a change the disk refused is said to be lost.
         const bool saved = store_->Flush();
         const std::size_t unsaved = store_->UnsavedCount();
-        engine::Store::Install(nullptr);
         store_.reset();
         if (announce && saved) engine::Log::Info("Tidewick stopped; progress saved");
         if (announce && !saved) {

@@ -6,18 +6,30 @@
 
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HttpFetcher.h"
+#include "engine/services/Services.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
 
 /// One run of the game: the log file and the store in the data folder, the tables, the
 /// scene. The caller (main, with a backend) drives the frames.
+///
+/// The app owns the run's services bundle: from the start to the stop it installs its own
+/// store, host, clock and fetcher together with what the platform brings (renderer, audio
+/// device, image decoder, page opener), and the scene as the active one.
 class GameApp {
 public:
+    /// `platform`: the platform's renderer, audio device, image decoder and page opener (any
+    /// may be nullptr; none owned, each alive until Stop). Its store, clock, host and fetcher
+    /// are ignored: the app makes its own.
+    explicit GameApp(const engine::ServiceSet& platform = {});
     ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
 
     /// Prepares everything and builds the scene. Returns false, with the reason in `error` and
     /// logged once as "Tidewick cannot start: " + the reason, when the game cannot start (a
@@ -52,6 +64,7 @@ private:
     /// Undoes whatever the start made; `announce` logs that progress is saved.
     void Stop(bool announce);
 
+    engine::ServiceSet platform_;
     std::string dataDir_;
     std::unique_ptr<engine::KeyValueStore> store_;
     /// The computer's stand-in for the phone's native host.
@@ -59,6 +72,8 @@ private:
     /// Downloads (the phone offer's icon); owned here so no transfer outlives the app.
     std::unique_ptr<engine::HttpFetcher> fetcher_;
     RunRecording recording_;
+    /// Everything above and the platform's services, installed while the game runs.
+    std::optional<engine::Services> services_;
     GameSession session_;
 };
 

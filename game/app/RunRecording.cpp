@@ -56,13 +56,12 @@ void RunRecording::ReplayAttribution(CommandLine& options) const {
     options.attributionDelay = replay_->start.attributionDelay;
 }
 
-engine::HostBridge& RunRecording::Begin(const CommandLine& options, engine::HostBridge& host,
-                                        std::optional<uint64_t>& seed) {
+engine::HostBridge& RunRecording::Begin(const CommandLine& options, engine::KeyValueStore& store,
+                                        engine::HostBridge& host, std::optional<uint64_t>& seed) {
     if (replay_) {
         const ReplayStart& start = replay_->start;
         seed = start.seed;
         clock_ = std::make_unique<FrameClock>(start.clock);
-        engine::Clock::Install(clock_.get());
         // Headless, the screen is whatever the recording had; a window keeps its own size.
         if (options.headless) {
             engine::Screen::width = start.screenWidth;
@@ -77,7 +76,7 @@ engine::HostBridge& RunRecording::Begin(const CommandLine& options, engine::Host
     if (recordPath_.empty() && !testBuild) return host;
 
     ReplayStart start;
-    if (!engine::Store::Current().Snapshot(start.store)) {
+    if (!store.Snapshot(start.store)) {
         engine::Log::Warning("This save file cannot be listed, so the run is not recorded");
         recordPath_.clear();
         return host;
@@ -92,7 +91,6 @@ engine::HostBridge& RunRecording::Begin(const CommandLine& options, engine::Host
     start.attributionDelay = options.attributionDelay;
     start.digestEvery = options.digestEvery;
     clock_ = std::make_unique<FrameClock>(start.clock);
-    engine::Clock::Install(clock_.get());
     recorder_ = std::make_unique<ReplayRecorder>(std::move(start), engine::Application::info().version);
     host_ = std::make_unique<ReplayHost>(host, ReplayHost::Mode::Record);
     host_->onRecorded = [this](const engine::HostMessage& m) { recorder_->OnMessage(m); };
@@ -129,10 +127,7 @@ bool RunRecording::End() {
         }
         recordPath_.clear();
     }
-    if (clock_) {
-        engine::Clock::Install(nullptr);
-        clock_.reset();
-    }
+    clock_.reset();
     return ok;
 }
 

@@ -33,18 +33,22 @@ public:
     void ReplayAttribution(CommandLine& options) const;
 
     /// Starts recording (or replaying) once the store and the host exist: wraps `host`,
-    /// installs the run's clock and fixes the seed. Returns the host the game should talk to
-    /// (the wrapper, or `host` itself when nothing is recorded) and the seed to start with.
-    engine::HostBridge& Begin(const CommandLine& options, engine::HostBridge& host,
-                              std::optional<uint64_t>& seed);
+    /// makes the run's clock (clock()) and fixes the seed; a recording starts from `store`'s
+    /// values. Returns the host the game should talk to (the wrapper, or `host` itself when
+    /// nothing is recorded) and the seed to start with.
+    engine::HostBridge& Begin(const CommandLine& options, engine::KeyValueStore& store,
+                              engine::HostBridge& host, std::optional<uint64_t>& seed);
+    /// The clock of a recorded or replayed run, moving with its frames; nullptr otherwise
+    /// (the system clock). The app installs it with its other services.
+    const engine::Clock* clock() const { return clock_.get(); }
 
     /// Around each frame: the recorded input in place of the live one, or the live one taken
     /// down; `realSeconds` becomes the recorded frame length when replaying.
     void BeforeFrame(float& realSeconds);
     void AfterFrame();
 
-    /// Writes the --record-input file and uninstalls the clock. Returns false (logged) when
-    /// the file could not be written.
+    /// Writes the --record-input file and lets the clock go (uninstalled by then). Returns
+    /// false (logged) when the file could not be written.
     bool End();
 
     /// 3 when a replay differed from its recording, otherwise 0.

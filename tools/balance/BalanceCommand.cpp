@@ -1,7 +1,10 @@
 #include "tools/balance/BalanceCommand.h"
 
+#include "engine/cli/ArgumentParser.h"
+
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 namespace balance {
 
@@ -52,64 +55,69 @@ std::string BalanceUsage() {
 std::optional<BalanceCommand> ParseBalanceCommand(const std::vector<std::string>& args, std::string* error) {
     BalanceCommand c;
     bool seedsGiven = false;
+    bool help = false;
     std::optional<float> steer, taps, breakMinutes, videoSeconds;
     std::optional<bool> videos;
     auto fail = [error](const std::string& message) {
         if (error) *error = message;
         return std::nullopt;
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            if (error) error->clear();
-            return std::nullopt;
-        } else if (a == "--videos") {
-            videos = true;
-        } else if (a == "--no-videos") {
-            videos = false;
-        } else if (a == "--quiet") {
-            c.progressEvery = 0;
-        } else if (!value(v)) {
-            return fail(a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument " + a);
-        } else if (a == "--player") {
-            std::optional<PlayerKind> kind = KindNamed(v);
-            if (!kind) return fail("unknown player " + v + " (skilled, weak or videos)");
-            c.kind = *kind;
-        } else if (a == "--casts") {
-            if (!Read(v, c.casts) || c.casts < 1) return fail("--casts wants a whole number above 0");
-        } else if (a == "--seeds") {
-            if (!ReadSeeds(v, c.seeds)) return fail("--seeds wants whole numbers separated by commas");
-            seedsGiven = true;
-        } else if (a == "--jobs") {
-            if (!Read(v, c.jobs) || c.jobs < 1) return fail("--jobs wants a whole number above 0");
-        } else if (a == "--csv") {
-            c.csv = v;
-        } else if (a == "--report" || a == "--redraw") {
-            c.mode = a == "--report" ? BalanceCommand::Mode::Report : BalanceCommand::Mode::Redraw;
+    engine::ArgumentParser p;
+    p.Flag({"--help", "-h"}, [&] { help = true; }, true);
+    p.Flag({"--videos"}, [&] { videos = true; });
+    p.Flag({"--no-videos"}, [&] { videos = false; });
+    p.Flag({"--quiet"}, [&] { c.progressEvery = 0; });
+    p.Option({"--player"}, [&](const std::string& v) -> std::string {
+        std::optional<PlayerKind> kind = KindNamed(v);
+        if (!kind) return "unknown player " + v + " (skilled, weak or videos)";
+        c.kind = *kind;
+        return {};
+    });
+    p.Option({"--casts"}, [&](const std::string& v) -> std::string {
+        return Read(v, c.casts) && c.casts >= 1 ? "" : "--casts wants a whole number above 0";
+    });
+    p.Option({"--seeds"}, [&](const std::string& v) -> std::string {
+        seedsGiven = true;
+        return ReadSeeds(v, c.seeds) ? "" : "--seeds wants whole numbers separated by commas";
+    });
+    p.Option({"--jobs"}, [&](const std::string& v) -> std::string {
+        return Read(v, c.jobs) && c.jobs >= 1 ? "" : "--jobs wants a whole number above 0";
+    });
+    p.Option({"--csv"}, [&](const std::string& v) {
+        c.csv = v;
+        return std::string();
+    });
+    const std::pair<const char*, BalanceCommand::Mode> modes[] = {{"--report", BalanceCommand::Mode::Report},
+                                                                  {"--redraw", BalanceCommand::Mode::Redraw}};
+    for (const auto& [name, mode] : modes) {
+        p.Option({name}, [&c, mode](const std::string& v) {
+            c.mode = mode;
             c.docs = v;
-        } else {
+            return std::string();
+        });
+    }
+    // The knobs of the player: numbers above 0.
+    const std::pair<const char*, std::optional<float>*> knobs[] = {
+        {"--steer", &steer}, {"--taps", &taps}, {"--break", &breakMinutes}, {"--video-seconds", &videoSeconds}};
+    for (const auto& [name, knob] : knobs) {
+        p.Option({name}, [name, knob](const std::string& v) -> std::string {
             float number = 0;
-            if (!Read(v, number) || !(number > 0)) return fail(a + " wants a number above 0");
-            if (a == "--steer") {
-                steer = number;
-            } else if (a == "--taps") {
-                taps = number;
-            } else if (a == "--break") {
-                breakMinutes = number;
-            } else if (a == "--video-seconds") {
-                videoSeconds = number;
-            } else if (a == "--dt") {
-                c.dt = number;
-            } else {
-                return fail("unknown option " + a);
-            }
-        }
+            if (!Read(v, number) || !(number > 0)) return std::string(name) + " wants a number above 0";
+            *knob = number;
+            return {};
+        });
+    }
+    p.Option({"--dt"}, [&](const std::string& v) -> std::string {
+        float number = 0;
+        if (!Read(v, number) || !(number > 0)) return "--dt wants a number above 0";
+        c.dt = number;
+        return {};
+    });
+    std::string message;
+    if (!p.Parse(args, message)) return fail(message);
+    if (help) {
+        if (error) error->clear();
+        return std::nullopt;
     }
     // The knobs change the chosen kind; it is then a kind of its own.
     const bool custom = steer || taps || breakMinutes || videoSeconds || videos;

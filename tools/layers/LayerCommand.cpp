@@ -4,6 +4,8 @@
 #include "tools/layers/LayerRules.h"
 #include "tools/layers/SourceTree.h"
 
+#include "engine/cli/ArgumentParser.h"
+
 #include <filesystem>
 #include <ostream>
 
@@ -27,26 +29,21 @@ int LayerCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     std::string knownFile;
     bool check = false;
     bool details = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::string* value = a == "--root" ? &root : a == "--layers" ? &layersFile : a == "--known" ? &knownFile : nullptr;
-        if (value) {
-            if (i + 1 >= args.size()) {
-                err << "tidewick_layers: " << a << " needs a value\n" << kUsage;
-                return 2;
-            }
-            *value = args[++i];
-        } else if (a == "--check") {
-            check = true;
-        } else if (a == "--details") {
-            details = true;
-        } else if (a == "--help" || a == "-h") {
-            out << kUsage;
-            return 0;
-        } else {
-            err << "tidewick_layers: unknown option " << a << "\n" << kUsage;
-            return 2;
-        }
+    bool help = false;
+    engine::ArgumentParser p;
+    p.Option({"--root"}, [&](const std::string& v) { return root = v, std::string(); });
+    p.Option({"--layers"}, [&](const std::string& v) { return layersFile = v, std::string(); });
+    p.Option({"--known"}, [&](const std::string& v) { return knownFile = v, std::string(); });
+    p.Flag({"--check"}, [&] { check = true; });
+    p.Flag({"--details"}, [&] { details = true; });
+    p.Flag({"--help", "-h"}, [&] { help = true; }, true);
+    // Every argument is an option.
+    p.unknownArgument = p.unknownOption;
+    std::string parseError;
+    if (!p.Parse(args, parseError)) return engine::ArgumentParser::UsageError(err, "tidewick_layers", parseError, kUsage);
+    if (help) {
+        out << kUsage;
+        return 0;
     }
     if (layersFile.empty()) layersFile = (std::filesystem::path(root) / "game" / "layers.txt").string();
     std::string error;

@@ -2,6 +2,8 @@
 
 #include "tools/xlsx2json/XlsxReader.h"
 
+#include "engine/cli/ArgumentParser.h"
+
 #include <ostream>
 
 namespace game {
@@ -17,31 +19,26 @@ constexpr const char* kUsage = "usage: xlsx2json WORKBOOK [--out DIR]\n"
 int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string workbook;
     XlsxReader reader;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            out << kUsage;
-            return 0;
-        }
-        if (args[i] == "--out") {
-            if (i + 1 == args.size()) {
-                err << "xlsx2json: --out needs a folder\n" << kUsage;
-                return 2;
-            }
-            reader.jsonOutputPath = args[++i];
-        } else if (!args[i].empty() && args[i][0] == '-') {
-            err << "xlsx2json: unknown option '" << args[i] << "'\n" << kUsage;
-            return 2;
-        } else if (workbook.empty()) {
-            workbook = args[i];
-        } else {
-            err << "xlsx2json: give one workbook\n" << kUsage;
-            return 2;
-        }
+    bool help = false;
+    engine::ArgumentParser p;
+    p.unknownOption = [](const std::string& a) { return "unknown option '" + a + "'"; };
+    p.Flag({"--help", "-h"}, [&] { help = true; }, true);
+    p.Option({"--out"}, [&](const std::string& v) {
+        reader.jsonOutputPath = v;
+        return std::string();
+    }, "--out needs a folder");
+    p.Positional([&](const std::string& v) {
+        if (!workbook.empty()) return std::string("give one workbook");
+        workbook = v;
+        return std::string();
+    });
+    std::string error;
+    if (!p.Parse(args, error)) return engine::ArgumentParser::UsageError(err, "xlsx2json", error, kUsage);
+    if (help) {
+        out << kUsage;
+        return 0;
     }
-    if (workbook.empty()) {
-        err << kUsage;
-        return 2;
-    }
+    if (workbook.empty()) return engine::ArgumentParser::UsageError(err, "xlsx2json", {}, kUsage);
 
     reader.onMessage = [&err](const ConvertMessage& message) {
         err << "xlsx2json: " << (message.error ? "error: " : "warning: ") << message.text << '\n';

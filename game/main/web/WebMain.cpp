@@ -8,7 +8,6 @@
 #include "game/main/web/WebHost.h"
 #include "game/ui/dialogs/PopUIManager.h"
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/backend/web/WebAudioDevice.h"
 #include "engine/backend/web/WebCanvasRenderer.h"
 #include "engine/backend/web/WebGlRenderer.h"
@@ -22,7 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/resources/Resources.h"
-#include "engine/storage/KeyValueStore.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiTest.h"
@@ -34,6 +33,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +50,8 @@ struct WebApp {
     std::unique_ptr<engine::Renderer> renderer;
     engine::WebAudioDevice audio;
     engine::WebUrlOpener pages;
+    /// The services above, installed for as long as the page runs the game.
+    std::optional<engine::Services> services;
     game::GameSession session;
     engine::RenderWorld world;
     engine::UiOverlay ui;
@@ -118,19 +120,19 @@ bool Start(WebApp& app, std::string& error) {
         app.renderer = engine::WebCanvasRenderer::Create(error);
     }
     if (!app.renderer) return false;
-    engine::Renderer::Install(app.renderer.get());
-    engine::AudioDevice::Install(&app.audio);
-    // The store, social and policy pages open in a new tab.
-    engine::UrlOpener::Install(&app.pages);
 
-    app.store = engine::WebStore::Open();
     // Without storage the game still plays, on the built-in memory store.
-    if (app.store) engine::Store::Install(app.store.get());
-
+    app.store = engine::WebStore::Open();
     app.host = std::make_unique<game::WebHost>(game::WebHost::FromPageAddress());
-    engine::HostBridge::Install(app.host.get());
+    // The store, social and policy pages open in a new tab.
+    app.services.emplace(engine::ServiceSet{.store = app.store.get(),
+                                            .host = app.host.get(),
+                                            .pages = &app.pages,
+                                            .audio = &app.audio,
+                                            .renderer = app.renderer.get()});
 
     if (!app.session.Start(std::nullopt, error)) return false;
+    app.services->ShowScene(*app.session.scene());
     app.world.Attach(*app.session.scene());
     app.world.AddOverlay(&app.ui);
     return true;
