@@ -201,12 +201,14 @@ Map* BuildMapDialog(Transform* canvas, MapManager* maps) {
             if (const engine::Sprite* art = Sprite("Sea" + n, piece.art))
                 Picture(piece.art, preview, kCentre, piece.size, piece.position, art);
         }
-        Ink("name", card, kCentre, {420, 70}, {70, 40}, kBodySize, kSeaNames[static_cast<std::size_t>(i)]);
-        GameObject* tip = Picture("tip", card, kCentre, {820, 240}, {}, Sprite("UI", "card_locked"),
-                                  Sprite("UI", "card_locked") ? Color::white() : kLockedTint)
-                              ->gameObject();
+        Ink("name", card, kCentre, {420, 70}, {70, 55}, kBodySize, kSeaNames[static_cast<std::size_t>(i)]);
+        engine::Image* tipArt = Picture("tip", card, kCentre, {820, 240}, {}, Sprite("UI", "card_locked"),
+                                        Sprite("UI", "card_locked") ? Color::white() : kLockedTint);
+        // Its frame keeps its width however long the card is.
+        tipArt->type = engine::Image::Type::Sliced;
+        GameObject* tip = tipArt->gameObject();
         Picture("lock", &tip->transform(), {0, 0.5f}, {100, 100}, {120, 0}, Sprite("Icons", "lock"));
-        Ink("lockedName", &tip->transform(), kCentre, {420, 70}, {70, 40}, kBodySize,
+        Ink("lockedName", &tip->transform(), kCentre, {420, 70}, {70, 55}, kBodySize,
             kSeaNames[static_cast<std::size_t>(i)])
             ->color = kFaded;
         // Dark on the light locked card.
@@ -216,12 +218,13 @@ Map* BuildMapDialog(Transform* canvas, MapManager* maps) {
             Picture("unlock", card, {1, 0.5f}, {80, 80}, {-70, 60}, Sprite("Icons", "check"))->gameObject();
         unlock->SetActive(false);
         engine::Button* go =
-            PressButton("btnMap" + n, card, kCentre, {280, 130}, {140, -45}, Sprite("UI", "btn_green"));
+            PressButton("btnMap" + n, card, kCentre, {280, 130}, {140, -50}, Sprite("UI", "btn_green"));
         Caption("Text", &go->gameObject()->transform(), kCentre, {260, 70}, {0, 4}, 44, "Sail");
         go->gameObject()->SetActive(false);
+        // Across the foot of the sea's window, so the sail button beside it stays in sight.
         GameObject* now =
-            Picture("now", card, kCentre, {280, 120}, {140, -45}, Sprite("UI", "ribbon"))->gameObject();
-        Caption("Text", &now->transform(), kCentre, {260, 70}, {0, 4}, 40, "Here");
+            Picture("now", card, {0, 0.5f}, {216, 80}, {128, -72}, Sprite("UI", "ribbon"))->gameObject();
+        Caption("Text", &now->transform(), kCentre, {180, 52}, {0, 4}, 32, "Here");
         now->SetActive(false);
 
         auto* param = card->gameObject()->AddComponent<MapParam>();

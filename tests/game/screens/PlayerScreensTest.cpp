@@ -12,6 +12,8 @@
 #include "game/economy/MoneyManager.h"
 #include "game/economy/PowerData.h"
 #include "game/economy/PowerSystem.h"
+#include "game/data/GameData.h"
+#include "game/data/MapData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
 #include "game/fish/CatchedFishes.h"
@@ -19,6 +21,9 @@
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/dialogs/rewardCoinData.h"
 #include "game/ui/screens/GuideHint.h"
+#include "game/ui/screens/Map.h"
+#include "game/ui/screens/MapManager.h"
+#include "game/ui/screens/UIManager.h"
 #include "game/ui/screens/GuideSwipToCollect.h"
 
 #include "engine/core/GameObject.h"
@@ -296,6 +301,58 @@ TEST_F(RoundScreens, TheFrenzyALongTallyAndThePhoneOffer) {
     Keep("tally-long");
     EXPECT_EQ(Placeholders(), 0);
     EXPECT_TRUE(Inside(Widget("SumEff/hurryHint"), kFrame));
+}
+
+/// A player far into the game: the third sea open and sailed, long lines, a full book.
+class LateGameScreens : public ScreenRender {
+protected:
+    LateGameScreens() {
+        beforeTheStart = [](engine::GameHarness& g) {
+            g.host().Answer("getAF", "1");
+            engine::Store::SetString("_money", "12345678");
+            engine::Store::SetFloat("_goldMoney", 87.65f);
+            MapData::Index(2);
+        };
+    }
+};
+
+TEST_F(LateGameScreens, TheThirdSeaFromTheMainScreenToThePayout) {
+    for (const FishInfo& fish : GameData::FishInfoDic()) PlayerData::UnlockFish(fish.id);
+    SkillData::Instance().SetDeeplevel(40);
+    SkillData::Instance().SetFishlevel(30);
+    SkillData::Instance().SetOfflinelevel(30);
+    // Sailing there refreshes the upgrade panel.
+    UIManager::Instance()->mapManager->ChangeMap(2);
+    h.StepSeconds(1);
+    KeepPicture("late-main");
+    EXPECT_EQ(Placeholders(), 0);
+    ExpectLabelsInsideTheFrame(h.scene().Find("MainScreen"));
+    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "map"));
+    h.StepSeconds(0.5f);
+    KeepPicture("late-seas");
+    MapManager::Instance()->self->HiddenUI();
+    h.StepSeconds(1);
+
+    mc().StartHook();
+    ASSERT_TRUE(h.StepUntil([] { return state() == GameState::Fishing; }, 90));
+    KeepPicture("late-bottom");
+    EXPECT_EQ(Placeholders(), 0);
+    engine::Vector2 finger{540, 900};
+    h.PointerDown(finger);
+    for (int frame = 0; state() != GameState::Sum && frame < 60 * 120; ++frame) {
+        finger.x = 540 + 420 * std::sin(frame * 0.05f);
+        h.PointerMove(finger);
+        h.Step();
+        if (frame == 240) KeepPicture("late-catch");
+    }
+    h.PointerUp(finger);
+    h.StepSeconds(2);
+    KeepPicture("late-tally");
+    PopUIBase* payout = PopUIManager::Instance()->Find(PopUIEnum::rewardCoin);
+    ASSERT_TRUE(h.StepUntil([payout] { return payout->IsOpen(); }, 90));
+    h.StepSeconds(0.6f);
+    KeepPicture("late-payout");
+    ExpectLabelsInsideTheFrame(payout->gameObject());
 }
 
 } // namespace

@@ -151,6 +151,11 @@ TEST_F(ScreenRender, TheBossFightShowsItsPanelOverTheBoss) {
     mc().StartHook();
     ASSERT_NE(bosses->CurrentBoss(), nullptr);
     ASSERT_TRUE(h.StepUntil([] { return state() == GameState::BossFight; }, 60));
+    // A third of a second into the fight, where the view used to carry the shark off its top.
+    h.Step(20);
+    KeepPicture("boss-start");
+    const engine::Rect early = OnScreen(bosses->CurrentBoss()->skeletonAnimation->bounds());
+    EXPECT_TRUE(early.y >= 0 && early.yMax() <= float(kHeight)) << "the boss runs off the view";
     for (int tap = 0; tap < 6; ++tap) {
         ASSERT_TRUE(bosses->bossUI->btnFight->Click());
         h.StepSeconds(0.25f);
