@@ -2,8 +2,8 @@
 // loads without a console error, draws, casts, steers, ends a round that pays, buys an
 // upgrade, and keeps the coins, the upgrade and the sound switch across a reload and a
 // browser restart, shows the leaderboard's painted portraits, takes a typed name, opens
-// the settings' pages in a new tab and pauses while the page is hidden. Pictures of the main
-// screen and of a catch go
+// the settings' pages in a new tab, pauses while the page is hidden and fits a phone taller
+// than 9:16. Pictures of the main screen, of a catch and of a tall phone's descent go
 // to $TIDEWICK_SCREENS_DIR (docs/screens to refresh the README's) as web-*.png.
 //
 // Run: scripts/test web (it builds the page first), or node --test tests/web/ after
@@ -316,5 +316,24 @@ test('a hidden page pauses the game and goes on when shown again', async () => {
   const said = lines.slice(seen);
   assert.ok(said.some((l) => l.includes('Page hidden: the game pauses')), 'the pause is logged');
   assert.ok(said.some((l) => l.includes('Page shown: the game goes on')), 'the return is logged');
+  assert.deepEqual(problems, []);
+});
+
+test('a phone taller than 9:16 shows the whole 9:16 game between bars, and taps land where they should', async () => {
+  const tall = { ...phone, width: 360, height: 800 };
+  await page.setViewport(tall);
+  await open();
+  const box = await page.evaluate(() => {
+    const c = document.getElementById('game');
+    const r = c.getBoundingClientRect();
+    return { x: r.left, y: r.top, w: r.width, h: r.height, pw: c.width, ph: c.height };
+  });
+  // 360 x 640 in the middle of the 800-point height: 80 above, 80 below.
+  assert.deepEqual(box, { x: 0, y: 80, w: 360, h: 640, pw: 720, ph: 1280 });
+  await tapWidget('btnStart');
+  await until('the descent', () => window.tidewick.gameState === 2, 20);
+  await new Promise((r) => setTimeout(r, 2500));
+  await page.screenshot({ path: path.join(screens, 'web-tall.png') });
+  await page.setViewport(phone);
   assert.deepEqual(problems, []);
 });

@@ -8,8 +8,9 @@ namespace engine {
 
 /// The page around the game: the canvas ("#game") and its size, the pointer, the tab's
 /// visibility, the page address, the console, vibration. The page lays the canvas out (the
-/// whole phone screen inside its safe areas, a letter-boxed portrait on wide screens); the
-/// game draws into it at the screen's own pixel density.
+/// largest 9:16 portrait inside the screen's safe areas, with bars beside it on a wide screen
+/// and above and below it on a tall phone); the game draws into it at the screen's own pixel
+/// density.
 class WebPage {
 public:
     /// Sizes the canvas's pixels to its box times the device pixel ratio and sets Screen to
