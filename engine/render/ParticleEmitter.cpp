@@ -31,6 +31,11 @@ ParticleEmitter::ParticleEmitter(int maxParticles)
     simulated_ = true;
 }
 
+ParticleEmitter::ParticleEmitter(const ParticleEmitterDef& def, int maxParticles)
+    : ParticleEmitter(maxParticles) {
+    static_cast<ParticleEmitterDef&>(*this) = def;
+}
+
 ParticleEmitter::~ParticleEmitter() { std::erase(Emitters(), this); }
 
 const std::vector<ParticleEmitter*>& ParticleEmitter::All() { return Emitters(); }

@@ -124,15 +124,17 @@ engine::GameObject* MakeFish(const FishInfo& info, engine::Transform* parent) {
     area->AddComponent<engine::BoxCollider2D>(engine::Vector2{size.x * 0.8f, size.y * 0.8f});
 
     engine::GameObject* sparkle = engine::GameObject::Create("GoldEffect", &ani->transform());
-    engine::ParticleEmitter* glitter = sparkle->AddComponent<engine::ParticleEmitter>(16);
-    glitter->rateOverTime = 6;
-    glitter->shapeRadius = size.x * 0.4f;
-    glitter->startColor = kGoldColor;
-    glitter->endColor = kGoldColor.WithAlpha(0);
-    glitter->startSize = 0.12f;
-    glitter->endSize = 0.02f;
+    const engine::ParticleEmitterDef gold{
+        .rateOverTime = 6,
+        .shapeRadius = size.x * 0.4f,
+        .startSize = 0.12f,
+        .endSize = 0.02f,
+        .startColor = kGoldColor,
+        .endColor = kGoldColor.WithAlpha(0),
+        .sprite = ArtOr("Effects", "sparkle", nullptr),
+    };
+    engine::ParticleEmitter* glitter = sparkle->AddComponent<engine::ParticleEmitter>(gold, 16);
     glitter->sortingLayer = engine::SortingLayers::Effect;
-    glitter->sprite = ArtOr("Effects", "sparkle", nullptr);
     fish->goldEffect = sparkle;
     return root;
 }
@@ -157,21 +159,23 @@ engine::GameObject* MakeBottle(engine::Transform* parent) {
 
 engine::GameObject* MakeSplash(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("CatchEffect", parent);
-    engine::ParticleEmitter* splash = root->AddComponent<engine::ParticleEmitter>(24);
-    splash->playOnAwake = false;
-    splash->looping = false;
-    splash->duration = 0.2f;
-    splash->rateOverTime = 0;
-    splash->burstCount = 16;
-    splash->spread = 360;
-    splash->startSpeedMin = 1;
-    splash->startSpeedMax = 3;
-    splash->startLifetimeMin = 0.3f;
-    splash->startLifetimeMax = 0.6f;
-    splash->startColor = {0.9f, 0.97f, 1.0f, 0.9f};
-    splash->endColor = {0.9f, 0.97f, 1.0f, 0};
+    const engine::ParticleEmitterDef burst{
+        .playOnAwake = false,
+        .looping = false,
+        .duration = 0.2f,
+        .rateOverTime = 0,
+        .burstCount = 16,
+        .startLifetimeMin = 0.3f,
+        .startLifetimeMax = 0.6f,
+        .startSpeedMin = 1,
+        .startSpeedMax = 3,
+        .spread = 360,
+        .startColor = {0.9f, 0.97f, 1.0f, 0.9f},
+        .endColor = {0.9f, 0.97f, 1.0f, 0},
+        .sprite = ArtOr("Effects", "bubble_small", nullptr),
+    };
+    engine::ParticleEmitter* splash = root->AddComponent<engine::ParticleEmitter>(burst, 24);
     splash->sortingLayer = engine::SortingLayers::Effect;
-    splash->sprite = ArtOr("Effects", "bubble_small", nullptr);
     return root;
 }
 

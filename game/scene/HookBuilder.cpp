@@ -131,20 +131,22 @@ void BuildHookObject(engine::Scene& scene, engine::Vector3 rest, engine::Vector3
     hook->hookRender = render;
 
     engine::GameObject* bubbles = scene.CreateObject("DropEffect", &hookObject->transform());
-    auto* emitter = bubbles->AddComponent<engine::ParticleEmitter>(48);
-    emitter->playOnAwake = false;
-    emitter->rateOverTime = 14;
-    emitter->startLifetimeMin = 0.6f;
-    emitter->startLifetimeMax = 1.2f;
-    emitter->startSpeedMin = 1;
-    emitter->startSpeedMax = 2.5f;
-    emitter->direction = 90;
-    emitter->spread = 40;
-    emitter->shapeRadius = 0.2f;
-    emitter->startSize = 0.18f;
-    emitter->endSize = 0.3f;
-    emitter->endColor = engine::Color{1, 1, 1, 0};
-    emitter->sprite = EffectSprite("bubble", 0.2f, 0.2f, engine::Color{0.8f, 0.95f, 1, 0.7f});
+    const engine::ParticleEmitterDef trail{
+        .playOnAwake = false,
+        .rateOverTime = 14,
+        .startLifetimeMin = 0.6f,
+        .startLifetimeMax = 1.2f,
+        .startSpeedMin = 1,
+        .startSpeedMax = 2.5f,
+        .direction = 90,
+        .spread = 40,
+        .shapeRadius = 0.2f,
+        .startSize = 0.18f,
+        .endSize = 0.3f,
+        .endColor = engine::Color{1, 1, 1, 0},
+        .sprite = EffectSprite("bubble", 0.2f, 0.2f, engine::Color{0.8f, 0.95f, 1, 0.7f}),
+    };
+    auto* emitter = bubbles->AddComponent<engine::ParticleEmitter>(trail, 48);
     emitter->sortingLayer = engine::SortingLayers::Effect;
     bubbles->SetActive(false);
     hook->dropEffect = emitter;

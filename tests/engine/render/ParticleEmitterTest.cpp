@@ -88,6 +88,20 @@ TEST_F(ParticleEmitterTest, BurstsAndCapacity) {
     EXPECT_EQ(emitter->particleCount(), 2);
 }
 
+TEST_F(ParticleEmitterTest, ADefinitionSetsItUpBeforeItFirstWakes) {
+    // Made on an active object: its first activation already follows the definition.
+    GameObject* o = scene.CreateObject("splash");
+    auto* splash = o->AddComponent<ParticleEmitter>(
+        ParticleEmitterDef{.playOnAwake = false, .looping = false, .rateOverTime = 0, .burstCount = 4}, 6);
+    EXPECT_FALSE(splash->isEmitting()) << "not played on waking";
+    EXPECT_EQ(splash->particleCount(), 0);
+    EXPECT_EQ(splash->maxParticles(), 6);
+    EXPECT_EQ(splash->duration, 5) << "what the definition leaves out keeps its default";
+    EXPECT_EQ(splash->startSize, 0.2f);
+    splash->Play();
+    EXPECT_EQ(splash->particleCount(), 4);
+}
+
 TEST_F(ParticleEmitterTest, OneShotStopsAfterItsDuration) {
     emitter->looping = false;
     emitter->duration = 0.25f;
