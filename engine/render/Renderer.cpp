@@ -27,6 +27,10 @@ Vector2 Renderer::MeasureText(std::string_view text, float pixelSize, std::strin
     return ApproximateTextSize(text, pixelSize);
 }
 
+float Renderer::MeasureLineHeight(float pixelSize, std::string_view font) {
+    return MeasureText("A", pixelSize, font).y;
+}
+
 Vector2 Renderer::ApproximateTextSize(std::string_view text, float pixelSize) {
     if (text.empty()) return {0, 0};
     float widest = 0;
@@ -51,6 +55,10 @@ void Renderer::Install(Renderer* renderer) { gCurrent = renderer; }
 
 Vector2 Renderer::Measure(std::string_view text, float pixelSize, std::string_view font) {
     return gCurrent ? gCurrent->MeasureText(text, pixelSize, font) : ApproximateTextSize(text, pixelSize);
+}
+
+float Renderer::LineHeight(float pixelSize, std::string_view font) {
+    return gCurrent ? gCurrent->MeasureLineHeight(pixelSize, font) : ApproximateTextSize("A", pixelSize).y;
 }
 
 } // namespace engine

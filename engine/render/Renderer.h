@@ -21,6 +21,9 @@ public:
     /// Width and height in screen pixels of `text` (UTF-8, "\n" breaks lines) at
     /// `pixelSize`. The default is ApproximateTextSize; a backend with real fonts measures.
     virtual Vector2 MeasureText(std::string_view text, float pixelSize, std::string_view font = {});
+    /// Height in screen pixels of one line of `font` at `pixelSize`: the height MeasureText
+    /// gives a one-line text. A backend with real fonts answers without setting any text.
+    virtual float MeasureLineHeight(float pixelSize, std::string_view font = {});
 
     /// Lets go of what it keeps only to draw faster (loaded textures, pictures of texts);
     /// whatever is drawn next is made again. Nothing by default.
@@ -36,6 +39,8 @@ public:
     static void Install(Renderer* renderer);
     /// Measures with the installed backend, or approximates when there is none.
     static Vector2 Measure(std::string_view text, float pixelSize, std::string_view font = {});
+    /// One line's height with the installed backend, or the estimate when there is none.
+    static float LineHeight(float pixelSize, std::string_view font = {});
 };
 
 } // namespace engine

@@ -14,7 +14,8 @@ float Measure(std::string_view text, std::string_view font, float size) {
     return Renderer::Measure(text, size, font).x;
 }
 // Height of one line of the font at `size`.
-float LineHeightOf(std::string_view font, float size) { return Renderer::Measure("A", size, font).y; }
+// Asked for every label drawn, every frame: the backend answers from the font alone.
+float LineHeightOf(std::string_view font, float size) { return Renderer::LineHeight(size, font); }
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\r'; }
 // Wide scripts (Chinese, Japanese, Korean, full-width forms) break between any two characters.

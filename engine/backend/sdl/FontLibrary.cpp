@@ -122,6 +122,13 @@ Vector2 FontLibrary::Measure(std::string_view text, float pixelSize, std::string
     return {widest * scale, static_cast<float>(lines * TTF_FontLineSkip(font)) * scale};
 }
 
+float FontLibrary::LineHeight(float pixelSize, std::string_view name) {
+    const int size = ClampSize(pixelSize);
+    TTF_Font* font = Get(name, size, 0, "A");
+    if (!font) return Renderer::ApproximateTextSize("A", pixelSize).y;
+    return static_cast<float>(TTF_FontLineSkip(font)) * (pixelSize / static_cast<float>(size));
+}
+
 float FontLibrary::LineWidth(TTF_Font* font, std::string_view line, const PictureFonts::Entry* pictures) {
     auto textWidth = [&](std::string_view piece) {
         line_.assign(piece);

@@ -38,6 +38,9 @@ public:
     /// Width and height in pixels of `text` ("\n" breaks lines; a line's height is the font's
     /// line skip); the estimate of Renderer when no face can be opened.
     Vector2 Measure(std::string_view text, float pixelSize, std::string_view name);
+    /// The height Measure gives one line of `name` at `pixelSize` (the font's line skip),
+    /// without setting any text: SDL_ttf shapes every text it sizes, in fresh heap buffers.
+    float LineHeight(float pixelSize, std::string_view name);
 
     /// The size a font is opened at for `pixelSize`: whole pixels up to 24, then steps of 2,
     /// 4 and 8 pixels as sizes grow, within 4..512. A label whose size animates reuses a few

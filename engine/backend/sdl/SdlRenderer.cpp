@@ -68,6 +68,10 @@ Vector2 SdlRenderer::MeasureText(std::string_view text, float pixelSize, std::st
     return fonts_.Measure(text, pixelSize, font);
 }
 
+float SdlRenderer::MeasureLineHeight(float pixelSize, std::string_view font) {
+    return fonts_.LineHeight(pixelSize, font);
+}
+
 void SdlRenderer::Submit(const DrawList& list) {
     stats_ = {};
     if (log_) log_->Clear();

@@ -53,6 +53,7 @@ public:
     /// Clears the output, then draws `list` into the game area.
     void Submit(const DrawList& list) override;
     Vector2 MeasureText(std::string_view text, float pixelSize, std::string_view font = {}) override;
+    float MeasureLineHeight(float pixelSize, std::string_view font = {}) override;
     /// Drops the loaded textures and the pictures of texts.
     void ReleaseCaches() override;
 

@@ -38,6 +38,10 @@ Vector2 SurfaceRenderer::MeasureText(std::string_view text, float pixelSize, std
     return drawer_ ? drawer_->MeasureText(text, pixelSize, font) : ApproximateTextSize(text, pixelSize);
 }
 
+float SurfaceRenderer::MeasureLineHeight(float pixelSize, std::string_view font) {
+    return drawer_ ? drawer_->MeasureLineHeight(pixelSize, font) : ApproximateTextSize("A", pixelSize).y;
+}
+
 Color SurfaceRenderer::PixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::clear();
     const int row = surface_->h - 1 - y;

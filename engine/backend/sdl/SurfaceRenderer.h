@@ -28,6 +28,7 @@ public:
     /// Draws `list` onto the surface, unless drawing is switched off.
     void Submit(const DrawList& list) override;
     Vector2 MeasureText(std::string_view text, float pixelSize, std::string_view font = {}) override;
+    float MeasureLineHeight(float pixelSize, std::string_view font = {}) override;
     void ReleaseCaches() override {
         if (drawer_) drawer_->ReleaseCaches();
     }

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace game {
 
@@ -24,11 +25,12 @@ constexpr int kFramesToAppear = 2;
 constexpr const char* kDialogsRoot = "Dialogs";
 constexpr const char* kMainScreenRoot = "MainScreen";
 
+// Looked for every frame while a hint shows: no copies of the path.
 engine::GameObject* FindPath(const engine::Scene& scene, const std::string& path) {
     const std::size_t slash = path.find('/');
-    engine::GameObject* root = scene.Find(path.substr(0, slash));
+    engine::GameObject* root = scene.Find(std::string_view(path).substr(0, slash));
     if (!root || slash == std::string::npos) return root;
-    engine::Transform* child = root->transform().Find(path.substr(slash + 1).c_str());
+    engine::Transform* child = root->transform().Find(path.c_str() + slash + 1);
     return child ? child->gameObject() : nullptr;
 }
 

@@ -408,4 +408,29 @@ TEST_F(SurfaceDrawerTest, AnInMemoryPictureDrawsAndItsReplacementShows) {
     EXPECT_TRUE(Near(surface.PixelAt(24, 24), Color{0, 0, 1})) << Describe(surface.PixelAt(24, 24));
 }
 
+// A line's height (asked for every label drawn, every frame) comes from the font itself: the
+// font's line skip at its opened size, scaled to the size asked for, the same as the height of
+// any measured line of that face.
+TEST_F(SurfaceDrawerTest, ALinesHeightIsTheFontsOwnInBothFaces) {
+    struct Case {
+        const char* face;
+        const char* line;
+        float size;
+        float height;
+    };
+    const Case cases[] = {
+        {"", "Tidewick", 20, 24.0f},
+        {"", "Tidewick", 48, 56.0f},
+        // Opened at 48 and scaled: 56 x 47 / 48.
+        {"", "Tidewick", 47, 54.833333f},
+        {"wqy-microhei", "开始钓鱼", 30, 36.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + " at " + std::to_string(c.size));
+        EXPECT_FLOAT_EQ(surface.MeasureLineHeight(c.size, c.face), c.height);
+        EXPECT_FLOAT_EQ(surface.MeasureText(c.line, c.size, c.face).y, c.height);
+    }
+    EXPECT_FLOAT_EQ(surface.MeasureText("Tide\nwick", 20, "").y, 2 * 24.0f);
+}
+
 } // namespace
