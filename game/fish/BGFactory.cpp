@@ -234,26 +234,13 @@ void BGFactory::RunPhase(engine::Scene& /*scene*/, engine::FramePhase phase) {
         if (layer.phase != 0) StepLayer(layer);
     }
     for (const engine::Ref<engine::GameObject>& ref : layers[2].active) {
-        if (CheckFish* fish = CheckerOf(ref.get()); fish && fish->checking) fish->CheckStep();
+        if (CheckFish* fish = ref ? ref->GetComponent<CheckFish>() : nullptr; fish && fish->checking)
+            fish->CheckStep();
     }
     for (const engine::Ref<engine::GameObject>& ref : layers[2].inactive) {
-        if (CheckFish* fish = CheckerOf(ref.get()); fish && fish->checking) fish->CheckStep();
+        if (CheckFish* fish = ref ? ref->GetComponent<CheckFish>() : nullptr; fish && fish->checking)
+            fish->CheckStep();
     }
-}
-
-CheckFish* BGFactory::CheckerOf(engine::GameObject* row) {
-    if (!row) return nullptr;
-    const std::size_t slot = row->instanceId().index;
-    if (slot < checkers_.size()) {
-        CheckFish* known = checkers_[slot].get();
-        if (known && known->gameObject() == row && !known->life().destroying) return known;
-    }
-    CheckFish* fish = row->GetComponent<CheckFish>();
-    if (fish) {
-        if (slot >= checkers_.size()) checkers_.resize(slot + 1);
-        checkers_[slot] = fish;
-    }
-    return fish;
 }
 
 } // namespace game

@@ -17,8 +17,6 @@
 
 namespace game {
 
-class CheckFish;
-
 /// Dresses the water column for each cast: stretches the sea backdrop to the line's depth,
 /// fills two decoration layers and a layer of background fish down to it (a row per frame),
 /// puts a depth label every 10 m, scrubs the sea animation by the hook's depth and pops up
@@ -110,13 +108,8 @@ private:
     void StepLayer(Layer& layer);
     void SpawnFishMeters();
     engine::GameObject* TakeRow(Layer& layer);
-    // The row's CheckFish (nullptr when it has none), kept per row once found: the frame's
-    // view checks need not search each row's components again.
-    CheckFish* CheckerOf(engine::GameObject* row);
 
     static inline engine::Ref<BGFactory> instance_;
-    // By the row's object slot; an entry counts only while it is alive on that very row.
-    std::vector<engine::Ref<CheckFish>> checkers_;
     std::vector<CoinTimer> coinTimers;
     float depthM = 0;
     bool systemAdded = false;
