@@ -205,7 +205,15 @@ Cell Workbook::ReadCell(pugi::xml_node c, const std::string& name) const {
         return cell;
     }
     pugi::xml_node v = XmlPart::Child(c, "v");
-    if (!v) return cell;
+    if (!v) {
+        // The converter reads what the spreadsheet computed; it never evaluates a formula. One
+        // saved without its value would otherwise pass for an empty cell.
+        if (pugi::xml_node f = XmlPart::Child(c, "f")) {
+            throw ConvertError("cell " + name + ": the formula " + std::string(f.text().get()) +
+                               " has no computed value (save the workbook in a spreadsheet program)");
+        }
+        return cell;
+    }
     std::string_view value = v.text().get();
 
     if (type.empty() || type == "n") {

@@ -231,6 +231,29 @@ TEST_F(XlsxReaderTest, KeepsTextAsWritten) {
     EXPECT_NE(Output("texts.json").find("鲨鱼王"), std::string::npos) << "non-ASCII text is written as UTF-8";
 }
 
+TEST_F(XlsxReaderTest, FormulasGiveTheValuesTheSpreadsheetSaved) {
+    TestWorkbook book;
+    book.Add("Prices", {
+                           {"Level", "Price", "Gold", "Open"},
+                           {"level_i", "price_i", "gold_f", "open_b"},
+                           {N::Number("1"), N::Number("70"), N::Raw(R"(<c r="C3"><f>B3*4</f><v>280</v></c>)"),
+                            N::Raw(R"(<c r="D3" t="b"><f>A3=1</f><v>1</v></c>)")},
+                           // A shared formula's later cells carry only their value and the group.
+                           {N::Raw(R"(<c r="A4"><f>A3+1</f><v>2</v></c>)"),
+                            N::Raw(R"(<c r="B4"><f>ROUND(B3*1.3;-1)</f><v>90</v></c>)"),
+                            N::Raw(R"(<c r="C4"><f t="shared" si="0"/><v>360</v></c>)"),
+                            N::Raw(R"(<c r="D4" t="b"><f>A4=1</f><v>0</v></c>)")},
+                       });
+    Convert(book);
+
+    EXPECT_FALSE(reader.Failed()) << Messages();
+    nlohmann::ordered_json expected = nlohmann::ordered_json::parse(R"({"data": [
+        {"level": 1, "price": 70, "gold": 280.0, "open": true},
+        {"level": 2, "price": 90, "gold": 360.0, "open": false}
+    ]})");
+    EXPECT_EQ(Json("prices.json"), expected);
+}
+
 TEST_F(XlsxReaderTest, ReadsRowsAndCellsWithoutReferencesAndPrefixedElements) {
     std::string sheetXml =
         R"(<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
@@ -282,6 +305,9 @@ TEST_F(XlsxReaderTest, SheetThatDoesNotConvertIsReportedWithItsCellAndSkipped) {
          {{"A"}, {"a_b"}, {"yes"}},
          "cell A3 (field 'a'): the text 'yes' is neither"},
         {"error cell", {{"A"}, {"a_f"}, {N::Raw(R"(<c r="A3" t="e"><v>#DIV/0!</v></c>)")}}, "#DIV/0!"},
+        {"formula saved without its value",
+         {{"A"}, {"a_i"}, {N::Raw(R"(<c r="A3"><f>B3*2</f></c>)")}},
+         "cell A3: the formula B3*2 has no computed value"},
         {"unreadable number",
          {{"A"}, {"a_f"}, {N::Raw(R"(<c r="A3"><v>1.2.3</v></c>)")}},
          "cell A3: the number '1.2.3' is unreadable"},
