@@ -1,3 +1,17 @@
+# The standard headers most sources include, parsed once per library instead of once per source
+# (GCC builds of libraries with several sources; TIDEWICK_PCH=OFF parses them in every source).
+# The web build compiles the same sources without them, so a missing #include still shows.
+option(TIDEWICK_PCH "Precompile the common standard headers of the larger libraries (GCC)" ON)
+set(TIDEWICK_PCH_MIN_SOURCES 8)
+function(tidewick_precompile_std name)
+    list(LENGTH ARGN count)
+    if(TIDEWICK_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND count GREATER_EQUAL TIDEWICK_PCH_MIN_SOURCES)
+        target_precompile_headers(${name} PRIVATE
+            <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional>
+            <string> <string_view> <unordered_map> <utility> <vector>)
+    endif()
+endfunction()
+
 # One static library per source folder: every .cpp below DIR (not in nested module
 # folders listed in EXCLUDE, nor the files listed in EXCLUDE_FILES, relative to DIR) is
 # compiled into NAME. New files are picked up on the next build without editing any CMakeLists.
@@ -14,6 +28,7 @@ function(tidewick_module name dir)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+        tidewick_precompile_std(${name} ${sources})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
