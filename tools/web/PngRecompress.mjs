@@ -4,7 +4,7 @@
 // fastest level, which suits a quick start from disk, not a download.
 import zlib from 'node:zlib';
 
-const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+export const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 
 const CRC_TABLE = (() => {
   const table = new Int32Array(256);
@@ -16,13 +16,13 @@ const CRC_TABLE = (() => {
   return table;
 })();
 
-function crc32(bytes) {
+export function crc32(bytes) {
   let c = -1;
   for (let i = 0; i < bytes.length; ++i) c = CRC_TABLE[(c ^ bytes[i]) & 0xff] ^ (c >>> 8);
   return (c ^ -1) >>> 0;
 }
 
-function chunk(type, data) {
+export function chunk(type, data) {
   const out = Buffer.alloc(12 + data.length);
   out.writeUInt32BE(data.length, 0);
   out.write(type, 4, 'latin1');
@@ -40,7 +40,7 @@ function paeth(a, b, c) {
 }
 
 // The raw rows (without filter bytes) of filtered image data.
-function unfilter(data, width, height, bpp) {
+export function unfilter(data, width, height, bpp) {
   const stride = width * bpp;
   const rows = Buffer.alloc(stride * height);
   for (let y = 0; y < height; ++y) {
@@ -61,7 +61,7 @@ function unfilter(data, width, height, bpp) {
 }
 
 // Each row with the filter whose output has the smallest sum of absolute values.
-function refilter(rows, width, height, bpp) {
+export function refilter(rows, width, height, bpp) {
   const stride = width * bpp;
   const out = Buffer.alloc((stride + 1) * height);
   const trial = Buffer.alloc(stride);

@@ -10,6 +10,8 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
+import { isBundle, readBundle, writeBundle } from './AssetBundle.mjs';
+import { palettePng } from './PngPalette.mjs';
 import { recompressPng } from './PngRecompress.mjs';
 
 function option(name) {
@@ -72,6 +74,27 @@ if (fs.existsSync(streaming)) fs.cpSync(streaming, path.join(assets, 'StreamingA
 // The packaged files made at build time (the leaderboard's head bundle) join them.
 const madeStreaming = path.join(native, 'StreamingAssets');
 if (fs.existsSync(madeStreaming)) fs.cpSync(madeStreaming, path.join(assets, 'StreamingAssets'), { recursive: true });
+// A bundle's pictures (the leaderboard's portraits) each take a palette of their own where
+// it changes no pixel visibly (PngPalette.mjs), else are re-encoded losslessly.
+const bundleBytes = [0, 0];
+const packaged = path.join(assets, 'StreamingAssets');
+for (const file of fs.existsSync(packaged) ? walk(packaged, () => true) : []) {
+  const bytes = fs.readFileSync(file);
+  if (!isBundle(bytes)) continue;
+  let pictures;
+  try {
+    pictures = readBundle(bytes);
+  } catch (e) {
+    fail(`${file}: ${e.message}`);
+  }
+  const smaller = writeBundle(pictures.map((p) => {
+    const palette = palettePng(p.png);
+    return { ...p, png: palette ? palette.png : recompressPng(p.png) };
+  }));
+  fs.writeFileSync(file, smaller);
+  bundleBytes[0] += bytes.length;
+  bundleBytes[1] += smaller.length;
+}
 // Text content that is not a table: the leaderboard's display names.
 copyAll(path.join(source, 'assets', 'Data'), path.join(assets, 'Data'), (f) => f.endsWith('.txt'));
 
@@ -130,4 +153,6 @@ subset('DejaVuSans-Bold.ttf', 'DejaVuSans-Bold', latin);
 subset('wqy-microhei.ttc', 'wqy-microhei', cjk, ['--font-number=0']);
 copyAll(fontsIn, fontsOut, (f) => f.endsWith('.txt'));
 
-console.log(`stage: ${atlases} atlas files, ${sounds.length} sounds, ${wide.size} wide characters -> ${out}`);
+const mb = (n) => (n / 1048576).toFixed(2) + ' MB';
+console.log(`stage: ${atlases} atlas files, ${sounds.length} sounds, ${wide.size} wide characters, ` +
+            `bundles ${mb(bundleBytes[0])} -> ${mb(bundleBytes[1])} -> ${out}`);
