@@ -13,6 +13,7 @@
 #include "game/scene/GameScene.h"
 #include "game/ui/dialogs/PopUIBase.h"
 #include "game/ui/dialogs/PopUIManager.h"
+#include "game/ui/screens/RankListManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -138,6 +139,8 @@ protected:
         for (const PopUIBase* d : dialogs) {
             if (d->IsOpen()) o.dialogs += d->gameObject()->name() + " ";
         }
+        const RankListManager* board = RankListManager::Instance();
+        if (board && board->thisObj && board->thisObj->activeInHierarchy()) o.dialogs += "leaderboard ";
         o.videos = h.host().CountCalls("showRewardedVideo");
         o.phone = h.host().CountCalls("GetKilnPostInt");
         o.pages = static_cast<int>(h.pages().opened().size());
@@ -260,6 +263,8 @@ TEST_F(DoubleTap, EveryDialog) {
     }
     TapEverything({"seas", nullptr,
                    [](engine::GameHarness& g) { ASSERT_TRUE(engine::UiTest::Click(g.scene(), "map")); }});
+    TapEverything({"leaderboard", nonOrganic,
+                   [](engine::GameHarness& g) { ASSERT_TRUE(engine::UiTest::Click(g.scene(), "rankListBtn")); }});
 }
 
 } // namespace
