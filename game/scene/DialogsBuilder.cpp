@@ -354,7 +354,8 @@ PopUIBase* BuildVideoOnly(Transform* canvas, const std::string& name, const std:
 PopUIBase* BuildBottle(Transform* canvas) {
     GameObject* root = DialogRoot(canvas, "Bottle", {860, 800}, "A message in a bottle!");
     auto* d = AddDialog<Bottle>(root);
-    d->money = Label("money", &root->transform(), {780, 120}, {0, 100}, 64, "");
+    d->money = Label("money", &root->transform(), {700, 120}, {40, 100}, 64, "");
+    IconBefore(d->money.get(), "Icons", "cash", {90, 90});
     d->click = Btn("click", &root->transform(), {420, 130}, {0, -180}, kGold, "Open");
     d->Bind();
     return d;
