@@ -71,11 +71,9 @@ GameObject* MakeEntry(Transform* parent, const char* frame, const char* badge) {
     Sliced(Picture("well", tr, {0, 0.5f}, kPicture, {kPicture.x / 2 + 16, 0}, Sprite("UI", "book_well")));
     auto* entry = root->AddComponent<ArchiveParam>();
     entry->img = Picture("img", tr, {0, 0.5f}, kPicture - Vector2{16, 16}, {kPicture.x / 2 + 16, 0}, nullptr);
-    engine::Text* name = Ink("fishname", tr, {1, 0.5f}, {kEntry.x - kPicture.x - 40, 150},
-                             {-(kEntry.x - kPicture.x - 40) / 2 - 12, 0}, kCaptionSize, "");
-    name->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
-    name->fontSize = kEntryText;
-    entry->fishname = name;
+    entry->fishname =
+        Ink("fishname", tr, {1, 0.5f}, {kEntry.x - kPicture.x - 40, 150},
+            {-(kEntry.x - kPicture.x - 40) / 2 - 12, 0}, LabelDef{.fontSize = kEntryText, .wrap = true}, "");
     if (badge) Picture("kind", tr, {0, 1}, {96, 48}, {56, -14}, Sprite("UI", badge));
     GameObject* fresh =
         Picture("newTip", tr, {1, 1}, {110, 55}, {-50, -10}, Sprite("UI", "badge_new"))->gameObject();
@@ -113,17 +111,17 @@ GameObject* MakeBoatRow(Transform* parent) {
     // Between the picture and the button on the right.
     const float textWidth = 410;
     const float textX = at.x + picture.x / 2 + 28 + textWidth / 2;
-    engine::Text* name = Ink("nameTxt", tr, kCentre, {textWidth, 64}, {textX, 40}, kBodySize, "");
-    name->alignment = engine::TextAnchor::MiddleLeft;
-    name->resizeTextForBestFit = true;
-    name->resizeTextMinSize = kCaptionSize;
-    name->resizeTextMaxSize = kBodySize;
-    row->nameTxt = name;
-    engine::Text* note = Ink("noteTxt", tr, kCentre, {textWidth, 96}, {textX, -32}, kCaptionSize, "");
-    note->alignment = engine::TextAnchor::MiddleLeft;
-    note->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
-    note->color = Color{0.25f, 0.3f, 0.42f, 1};
-    row->noteTxt = note;
+    row->nameTxt = Ink("nameTxt", tr, kCentre, {textWidth, 64}, {textX, 40},
+                       LabelDef{.fontSize = kBodySize,
+                                .alignment = engine::TextAnchor::MiddleLeft,
+                                .bestFitMin = kCaptionSize},
+                       "");
+    row->noteTxt = Label("noteTxt", tr, kCentre, {textWidth, 96}, {textX, -32},
+                         LabelDef{.fontSize = kCaptionSize,
+                                  .alignment = engine::TextAnchor::MiddleLeft,
+                                  .wrap = true,
+                                  .color = Color{0.25f, 0.3f, 0.42f, 1}},
+                         "");
     const Vector2 right{kBoatRow.x / 2 - 115, 0};
     engine::Button* sail = PressButton("btnChose", tr, kCentre, {190, 130}, right, Sprite("UI", "btn_green"));
     Caption("Text", &sail->gameObject()->transform(), kCentre, {170, 70}, {0, 4}, kBodySize, "Sail");

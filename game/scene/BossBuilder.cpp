@@ -8,6 +8,7 @@
 #include "game/data/GameData.h"
 #include "game/fish/TriggerAnimator.h"
 #include "game/scene/SkeletonJson.h"
+#include "game/scene/UiParts.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -144,24 +145,10 @@ engine::GameObject* MakeBoss(const BossInfo& info, engine::Transform* parent) {
     return root;
 }
 
-const engine::Sprite* UiSprite(const char* atlas, const char* name) {
-    const std::string atlasName = std::string("Atlases/") + atlas;
-    if (!engine::Atlases::Get(atlasName)) return nullptr;
-    return engine::Atlases::GetSprite(atlasName, name);
-}
-
-engine::RectTransform* MakeRect(const char* name, engine::Transform* parent, engine::Vector2 anchor,
-                                engine::Vector2 size, engine::Vector2 position = {}) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    engine::RectTransform* rect = engine::RectTransform::Of(object);
-    rect->Place(anchor, size, position);
-    return rect;
-}
-
 engine::Image* MakeImage(const char* name, engine::Transform* parent, engine::Vector2 anchor,
                          engine::Vector2 size, engine::Vector2 position, const engine::Sprite* sprite,
                          engine::Color color) {
-    engine::RectTransform* rect = MakeRect(name, parent, anchor, size, position);
+    engine::RectTransform* rect = ui_parts::Rect(name, parent, anchor, size, position);
     engine::Image* image = rect->gameObject()->AddComponent<engine::Image>();
     image->sprite = sprite;
     // The pictures carry their own colours; the colour stands in while the art is missing.
@@ -170,30 +157,28 @@ engine::Image* MakeImage(const char* name, engine::Transform* parent, engine::Ve
     return image;
 }
 
+// The boss's words break into lines and carry the text's own soft outline.
 engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vector2 anchor,
                        engine::Vector2 size, engine::Vector2 position, const char* text, int fontSize) {
-    engine::RectTransform* rect = MakeRect(name, parent, anchor, size, position);
-    engine::Text* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    label->outline.enabled = true;
-    return label;
+    return ui_parts::Label(
+        name, parent, anchor, size, position,
+        ui_parts::LabelDef{.fontSize = fontSize, .wrap = true, .outline = engine::Text::Effect{}.color},
+        text);
 }
 
 /// A display-only bar: a frame and a fill that the slider stretches with its value.
 engine::Slider* MakeBar(const char* name, engine::Transform* parent, engine::Vector2 position,
                         const char* fill, engine::Color fillColor) {
-    engine::Image* frame = MakeImage(name, parent, {0.5f, 0.5f}, {820, 64}, position,
-                                     UiSprite("UI", "bar_frame"), engine::Color{0.15f, 0.15f, 0.2f, 0.9f});
+    engine::Image* frame =
+        MakeImage(name, parent, {0.5f, 0.5f}, {820, 64}, position, ui_parts::Sprite("UI", "bar_frame"),
+                  engine::Color{0.15f, 0.15f, 0.2f, 0.9f});
     frame->type = engine::Image::Type::Sliced;
-    engine::RectTransform* area = MakeRect("Fill Area", frame->transform(), {0.5f, 0.5f}, {0, 0});
+    engine::RectTransform* area = ui_parts::Rect("Fill Area", frame->transform(), {0.5f, 0.5f}, {0, 0});
     area->Stretch();
     area->SetOffsetMin({8, 8});
     area->SetOffsetMax({-8, -8});
-    engine::Image* bar =
-        MakeImage("Fill", area->transform(), {0.5f, 0.5f}, {0, 0}, {}, UiSprite("UI", fill), fillColor);
+    engine::Image* bar = MakeImage("Fill", area->transform(), {0.5f, 0.5f}, {0, 0}, {},
+                                   ui_parts::Sprite("UI", fill), fillColor);
     bar->type = engine::Image::Type::Sliced;
     engine::Slider* slider = frame->gameObject()->AddComponent<engine::Slider>();
     slider->fillRect = bar->rectTransform();
@@ -203,14 +188,15 @@ engine::Slider* MakeBar(const char* name, engine::Transform* parent, engine::Vec
 }
 
 void BuildWarning(BossUI& ui, engine::Transform* root) {
-    engine::RectTransform* warn = MakeRect("warn", root, {0.5f, 0.5f}, {1080, 420}, kWarnPos);
+    engine::RectTransform* warn = ui_parts::Rect("warn", root, {0.5f, 0.5f}, {1080, 420}, kWarnPos);
     ui.warn = warn->gameObject();
-    engine::Image* board = MakeImage("ridBoard", warn->transform(), {0.5f, 0.5f}, {940, 260}, {},
-                                     UiSprite("UI", "warning"), engine::Color{0.85f, 0.15f, 0.15f, 0.9f});
+    engine::Image* board =
+        MakeImage("ridBoard", warn->transform(), {0.5f, 0.5f}, {940, 260}, {},
+                  ui_parts::Sprite("UI", "warning"), engine::Color{0.85f, 0.15f, 0.15f, 0.9f});
     board->type = engine::Image::Type::Sliced;
     ui.ridBoard = board->gameObject();
-    MakeImage("bossIcon", board->transform(), {0, 0.5f}, {180, 180}, {130, 0}, UiSprite("Icons", "boss"),
-              engine::Color::white());
+    MakeImage("bossIcon", board->transform(), {0, 0.5f}, {180, 180}, {130, 0},
+              ui_parts::Sprite("Icons", "boss"), engine::Color::white());
     engine::Text* coming =
         MakeText("isComming", warn->transform(), {0.5f, 0.5f}, {700, 120}, {70, 0}, kComingText, 64);
     coming->color = engine::Color{1, 0.95f, 0.6f};
@@ -218,7 +204,7 @@ void BuildWarning(BossUI& ui, engine::Transform* root) {
 }
 
 void BuildFight(BossUI& ui, engine::Transform* root) {
-    engine::RectTransform* fight = MakeRect("fight", root, {0.5f, 0.5f}, {0, 0});
+    engine::RectTransform* fight = ui_parts::Rect("fight", root, {0.5f, 0.5f}, {0, 0});
     fight->Stretch();
     ui.fight = fight->gameObject();
 
@@ -233,12 +219,12 @@ void BuildFight(BossUI& ui, engine::Transform* root) {
 
     engine::Image* wheel =
         MakeImage("rotateTr", fight->transform(), {0.5f, 0.5f}, {kReelSize, kReelSize}, kReelPos,
-                  UiSprite("UI", "reel_wheel"), engine::Color{0.8f, 0.8f, 0.85f});
+                  ui_parts::Sprite("UI", "reel_wheel"), engine::Color{0.8f, 0.8f, 0.85f});
     ui.rotateTr = wheel->gameObject();
 
     engine::Image* face =
         MakeImage("btnFight", fight->transform(), {0.5f, 0.5f}, {kButtonSize, kButtonSize}, kReelPos,
-                  UiSprite("UI", "btn_round_red"), engine::Color{0.95f, 0.3f, 0.25f});
+                  ui_parts::Sprite("UI", "btn_round_red"), engine::Color{0.95f, 0.3f, 0.25f});
     face->raycastTarget = true;
     engine::Button* button = face->gameObject()->AddComponent<engine::Button>();
     ui.btnFight = button;
@@ -246,7 +232,7 @@ void BuildFight(BossUI& ui, engine::Transform* root) {
 
     engine::Image* effect =
         MakeImage("pressEffect", fight->transform(), {0.5f, 0.5f}, {kRippleSize, kRippleSize}, kReelPos,
-                  UiSprite("UI", "tap_ring"), engine::Color{1, 1, 0.8f, 0.7f});
+                  ui_parts::Sprite("UI", "tap_ring"), engine::Color{1, 1, 0.8f, 0.7f});
     ui.pressEffect = effect->gameObject();
     TapRipple* ripple = effect->gameObject()->AddComponent<TapRipple>();
     ripple->image = effect;
@@ -255,7 +241,7 @@ void BuildFight(BossUI& ui, engine::Transform* root) {
 
     engine::Image* hand =
         MakeImage("guide", fight->transform(), {0.5f, 0.5f}, {200, 200}, kReelPos + kHandOffset,
-                  UiSprite("Icons", "hand"), engine::Color::white());
+                  ui_parts::Sprite("Icons", "hand"), engine::Color::white());
     ui.guide = hand->gameObject();
     hand->gameObject()->SetActive(false);
 }

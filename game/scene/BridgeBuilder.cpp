@@ -91,10 +91,8 @@ void BuildBridge(engine::Scene& scene) {
     loading->failObj = Overlay("failObj", &general->transform(), "The video failed to load");
     loading->closs = PressButton("closs", &loading->loadingObj->transform(), {0.5f, 0.5f}, {300, 130},
                                  {0, -75}, ui_parts::Sprite("UI", "btn_red"));
-    engine::Text* cancel = Label("Text", &loading->closs->gameObject()->transform(), {0.5f, 0.5f}, {280, 110},
-                                 {0, 4}, 44, "Cancel");
-    cancel->outline.enabled = true;
-    cancel->outline.color = kOutline;
+    Label("Text", &loading->closs->gameObject()->transform(), {0.5f, 0.5f}, {280, 110}, {0, 4},
+          ui_parts::LabelDef{.fontSize = 44, .outline = kOutline}, "Cancel");
 
     GameObject* cash = Stretched("CashLoadingManager", canvas);
     CashLoadingManager* cashLoading = cash->AddComponent<CashLoadingManager>();

@@ -36,19 +36,26 @@ const Color kInk{0.13f, 0.2f, 0.36f, 1};
 } // namespace
 
 engine::Text* Caption(std::string_view name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos,
+                      LabelDef def, std::string_view text) {
+    def.color = kCaption;
+    def.outline = kShadow;
+    return Label(name, parent, anchor, size, pos, def, text);
+}
+
+engine::Text* Caption(std::string_view name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos,
                       int fontSize, std::string_view text) {
-    engine::Text* label = Label(name, parent, anchor, size, pos, fontSize, text);
-    label->color = kCaption;
-    label->outline.enabled = true;
-    label->outline.color = kShadow;
-    return label;
+    return Caption(name, parent, anchor, size, pos, LabelDef{.fontSize = fontSize}, text);
+}
+
+engine::Text* Ink(std::string_view name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos,
+                  LabelDef def, std::string_view text) {
+    def.color = kInk;
+    return Label(name, parent, anchor, size, pos, def, text);
 }
 
 engine::Text* Ink(std::string_view name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 pos,
                   int fontSize, std::string_view text) {
-    engine::Text* label = Label(name, parent, anchor, size, pos, fontSize, text);
-    label->color = kInk;
-    return label;
+    return Ink(name, parent, anchor, size, pos, LabelDef{.fontSize = fontSize}, text);
 }
 
 void DialogAnimator(GameObject* root) {
@@ -74,11 +81,9 @@ GameObject* DialogFrame(Transform* parent, const char* name, Vector2 size, const
     frame->type = engine::Image::Type::Sliced;
     frame->raycastTarget = true;
     // One line clear of the close button: a long title is set smaller rather than run under it.
-    engine::Text* heading = Caption("title", &root->transform(), kCentre, {TitleWidth(size.x), 84},
-                                    {0, size.y / 2 - kTitleBandMiddle}, kTitleSize, title);
-    heading->resizeTextForBestFit = true;
-    heading->resizeTextMinSize = kCaptionSize;
-    heading->resizeTextMaxSize = kTitleSize;
+    Caption("title", &root->transform(), kCentre, {TitleWidth(size.x), 84},
+            {0, size.y / 2 - kTitleBandMiddle}, LabelDef{.fontSize = kTitleSize, .bestFitMin = kCaptionSize},
+            title);
     *close = CloseButton("closs", &root->transform(), size);
     DialogAnimator(root);
     root->SetActive(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/scene/UiParts.h"
+
 #include "engine/math/Vector2.h"
 
 #include <string_view>
@@ -21,10 +23,15 @@ inline constexpr int kBodySize = 44;
 /// The smallest text of the game.
 inline constexpr int kCaptionSize = 36;
 
-/// White text with a dark outline, legible over any art.
+/// White text with a dark outline, legible over any art (the colours of `def` give way to these).
+engine::Text* Caption(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
+                      engine::Vector2 size, engine::Vector2 pos, ui_parts::LabelDef def,
+                      std::string_view text);
 engine::Text* Caption(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
                       engine::Vector2 size, engine::Vector2 pos, int fontSize, std::string_view text);
-/// Dark text on a dialog's light panel.
+/// Dark text on a dialog's light panel (the colour of `def` gives way to it).
+engine::Text* Ink(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
+                  engine::Vector2 size, engine::Vector2 pos, ui_parts::LabelDef def, std::string_view text);
 engine::Text* Ink(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
                   engine::Vector2 size, engine::Vector2 pos, int fontSize, std::string_view text);
 /// Opening scale-up and the "Closs" shrink of a dialog, on `root`.

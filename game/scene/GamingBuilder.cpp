@@ -44,9 +44,8 @@ void BuildGaming(engine::Scene& scene) {
     counterPlate->type = engine::Image::Type::Sliced;
     engine::Transform* counter = &counterPlate->gameObject()->transform();
     Picture("fishIcon", counter, {0, 0.5f}, {84, 84}, {64, 0}, Sprite("Icons", "fish"));
-    gaming->fishNum = Label("fishNum", counter, {0.5f, 0.5f}, {230, 96}, {44, 0}, 60, "0/0");
-    gaming->fishNum->outline.enabled = true;
-    gaming->fishNum->outline.color = kOutline;
+    gaming->fishNum = Label("fishNum", counter, {0.5f, 0.5f}, {230, 96}, {44, 0},
+                            LabelDef{.fontSize = 60, .outline = kOutline}, "0/0");
     // During the frenzy the counter glows and says so where the hidden count was.
     engine::GameObject* frenzy = Rect("crazyEffect", tr, kBottom, {380, 120}, {0, kCounterY})->gameObject();
     Picture("glow", &frenzy->transform(), {0.5f, 0.5f}, {640, 260}, {}, Sprite("Effects", "frenzy_glow"));

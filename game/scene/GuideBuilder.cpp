@@ -81,13 +81,8 @@ GameObject* Words(Transform* parent, std::string_view words) {
         Picture("bubble", parent, kCentre, kBubbleSize, {}, ui_parts::Sprite("UI", "panel_dark"),
                 ui_parts::Sprite("UI", "panel_dark") ? Color::white() : Color{0.06f, 0.1f, 0.22f, 0.9f});
     plate->type = engine::Image::Type::Sliced;
-    engine::Text* text = Label("Text", &plate->gameObject()->transform(), kCentre,
-                               {kBubbleSize.x - 40, kBubbleSize.y}, {}, kHintFontSize, words);
-    text->resizeTextForBestFit = true;
-    text->resizeTextMinSize = 36;
-    text->resizeTextMaxSize = kHintFontSize;
-    text->outline.enabled = true;
-    text->outline.color = kOutline;
+    Label("Text", &plate->gameObject()->transform(), kCentre, {kBubbleSize.x - 40, kBubbleSize.y}, {},
+          ui_parts::LabelDef{.fontSize = kHintFontSize, .bestFitMin = 36, .outline = kOutline}, words);
     return plate->gameObject();
 }
 

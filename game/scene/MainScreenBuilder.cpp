@@ -165,8 +165,8 @@ SkillControl* BuildUpgradePanel(engine::Transform* screen) {
         *slot.btnAni = TriggerAnimator(tr, "Normal");
         *slot.levelT = Label("LevelT", tr, kTop, {280, 70}, {0, -50}, 44);
         Picture("icon", tr, kCentre, {120, 120}, {0, 5}, Sprite("Icons", slot.icon));
-        *slot.moneyT = Label("MoneyT", tr, kBottom, {280, 70}, {0, 50}, 44);
-        (*slot.moneyT)->font = ui_parts::kCoinFont;
+        *slot.moneyT = Label("MoneyT", tr, kBottom, {280, 70}, {0, 50},
+                             LabelDef{.fontSize = 44, .font = ui_parts::kCoinFont});
         engine::GameObject* effect = engine::GameObject::Create("purchase", tr);
         *slot.ani = effect->AddComponent<engine::SkeletonAnimation>(purchase);
         // Transparent, over the upgrade button, catching the taps of a button the player cannot pay.

@@ -62,13 +62,9 @@ constexpr float kCashX = 320;
 constexpr float kCashWidth = 210;
 
 engine::Text* RowText(const char* name, Transform* row, float x, float width, engine::TextAnchor align) {
-    engine::Text* text = Ink(name, row, kCentre, {width, 90}, {x, 0}, kRowText, "");
-    text->alignment = align;
-    text->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
-    text->resizeTextForBestFit = true;
-    text->resizeTextMinSize = kCaptionSize;
-    text->resizeTextMaxSize = kRowText;
-    return text;
+    return Ink(name, row, kCentre, {width, 90}, {x, 0},
+               LabelDef{.fontSize = kRowText, .alignment = align, .wrap = true, .bestFitMin = kCaptionSize},
+               "");
 }
 
 /// The player's name as a field the player taps to type a new one, with a pencil beside it.
@@ -81,10 +77,12 @@ engine::Text* NameField(Transform* row, engine::InputField** field) {
     engine::Text* name = RowText("thisHeadName", tr, -kNameWidth / 2 + textWidth / 2, textWidth,
                                  engine::TextAnchor::MiddleLeft);
     Picture("pencil", tr, kCentre, {56, 56}, {kNameWidth / 2 - 36, 0}, Sprite("Icons", "pencil"));
-    engine::Text* placeholder = Ink("placeholder", tr, kCentre, {textWidth, 90},
-                                    {-kNameWidth / 2 + textWidth / 2, 0}, kCaptionSize, "Your name");
-    placeholder->alignment = engine::TextAnchor::MiddleLeft;
-    placeholder->color = Color{0.35f, 0.38f, 0.48f, 1};
+    engine::Text* placeholder =
+        Label("placeholder", tr, kCentre, {textWidth, 90}, {-kNameWidth / 2 + textWidth / 2, 0},
+              LabelDef{.fontSize = kCaptionSize,
+                       .alignment = engine::TextAnchor::MiddleLeft,
+                       .color = Color{0.35f, 0.38f, 0.48f, 1}},
+              "Your name");
     auto* input = box->AddComponent<engine::InputField>();
     input->textComponent = name;
     input->placeholder = placeholder;
@@ -141,8 +139,8 @@ void Headings(Transform* board) {
                  {"nameHeading", "Player", kNameX, kNameWidth, engine::TextAnchor::MiddleLeft},
                  {"cashHeading", "Cash", kCashX, kCashWidth, engine::TextAnchor::MiddleRight}};
     for (const auto& h : heads) {
-        engine::Text* t = Ink(h.name, board, kCentre, {h.width, 60}, {h.x, kHeadingsY}, kCaptionSize, h.text);
-        t->alignment = h.align;
+        Ink(h.name, board, kCentre, {h.width, 60}, {h.x, kHeadingsY},
+            LabelDef{.fontSize = kCaptionSize, .alignment = h.align}, h.text);
     }
 }
 

@@ -36,10 +36,9 @@ void BuildSaveNotice(engine::Scene& scene) {
     engine::Image* panel = banner->AddComponent<engine::Image>();
     panel->color = kPanel;
     panel->raycastTarget = false;
-    engine::Text* words = ui_parts::Label("Text", &banner->transform(), {0.5f, 0.5f}, {kSize.x - 60, kSize.y},
-                                          {0, 0}, kFontSize, SaveNotice::kNotSaving);
-    words->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
-    words->color = engine::Color::white();
+    engine::Text* words =
+        ui_parts::Label("Text", &banner->transform(), {0.5f, 0.5f}, {kSize.x - 60, kSize.y}, {0, 0},
+                        ui_parts::LabelDef{.fontSize = kFontSize, .wrap = true}, SaveNotice::kNotSaving);
     notice->banner = banner;
     notice->words = words;
 }

@@ -45,15 +45,33 @@ engine::Image* Picture(std::string_view name, engine::Transform* parent, engine:
 void DefineCoinFont() { engine::PictureFonts::Add(kCoinFont, "", 'c', Sprite("Icons", "coin")); }
 
 engine::Text* Label(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
-                    engine::Vector2 size, engine::Vector2 position, int fontSize, std::string_view text) {
+                    engine::Vector2 size, engine::Vector2 position, const LabelDef& def,
+                    std::string_view text) {
     engine::Text* label =
         Rect(name, parent, anchor, size, position)->gameObject()->AddComponent<engine::Text>();
     label->SetText(text);
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+    label->font.assign(def.font);
+    label->fontSize = def.fontSize;
+    label->alignment = def.alignment;
+    label->horizontalOverflow =
+        def.wrap ? engine::Text::HorizontalWrapMode::Wrap : engine::Text::HorizontalWrapMode::Overflow;
+    if (def.bestFitMin > 0) {
+        label->resizeTextForBestFit = true;
+        label->resizeTextMinSize = def.bestFitMin;
+        label->resizeTextMaxSize = def.fontSize;
+    }
+    label->color = def.color;
+    if (def.outline) {
+        label->outline.enabled = true;
+        label->outline.color = *def.outline;
+    }
     label->raycastTarget = false;
     return label;
+}
+
+engine::Text* Label(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
+                    engine::Vector2 size, engine::Vector2 position, int fontSize, std::string_view text) {
+    return Label(name, parent, anchor, size, position, LabelDef{.fontSize = fontSize}, text);
 }
 
 engine::Button* PressButton(std::string_view name, engine::Transform* parent, engine::Vector2 anchor,
