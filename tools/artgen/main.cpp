@@ -6,6 +6,8 @@
 #include "tools/artgen/SkeletonPreview.h"
 #include "tools/artgen/SkeletonWriter.h"
 
+#include "engine/cli/ArgumentParser.h"
+
 #include <cairo.h>
 
 #include <chrono>
@@ -14,6 +16,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,31 +72,21 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::string artDir, roster, outDir, sheet, only, preview, poses, headNames, headBundle;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (i + 1 >= argc) return Usage();
-        if (a == "--art") {
-            artDir = argv[++i];
-        } else if (a == "--roster") {
-            roster = argv[++i];
-        } else if (a == "--out") {
-            outDir = argv[++i];
-        } else if (a == "--contact-sheet") {
-            sheet = argv[++i];
-        } else if (a == "--only") {
-            only = argv[++i];
-        } else if (a == "--poses") {
-            poses = argv[++i];
-        } else if (a == "--preview") {
-            preview = argv[++i];
-        } else if (a == "--head-names") {
-            headNames = argv[++i];
-        } else if (a == "--head-bundle") {
-            headBundle = argv[++i];
-        } else {
-            return Usage();
-        }
+    // Every option takes a value; any mistake prints the usage.
+    engine::ArgumentParser parser;
+    const std::pair<const char*, std::string*> options[] = {
+        {"--art", &artDir},          {"--roster", &roster},         {"--out", &outDir},
+        {"--contact-sheet", &sheet}, {"--only", &only},             {"--poses", &poses},
+        {"--preview", &preview},     {"--head-names", &headNames},  {"--head-bundle", &headBundle},
+    };
+    for (const auto& [name, value] : options) {
+        parser.Option({name}, [value](const std::string& v) {
+            *value = v;
+            return std::string();
+        });
     }
+    std::string error;
+    if (!parser.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) return Usage();
     if (artDir.empty() || roster.empty() || outDir.empty()) return Usage();
     if (headNames.empty() != headBundle.empty()) return Usage();
     auto start = std::chrono::steady_clock::now();
