@@ -3,6 +3,7 @@
 #include "game/core/MainControl.h"
 #include "game/ui/dialogs/DialogTapGuard.h"
 #include "game/ui/screens/HintLayout.h"
+#include "game/ui/screens/RankListManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -118,6 +119,12 @@ void GuideHint::LateUpdate() {
 }
 
 bool GuideHint::Covered(const engine::GameObject* targetObject) const {
+    // The leaderboard lies over the main screen on a canvas of its own, outside the dialogs.
+    if (const RankListManager* board = RankListManager::Instance()) {
+        const engine::GameObject* panel = board->thisObj.get();
+        if (panel && panel->activeInHierarchy() && !targetObject->transform().IsChildOf(&panel->transform()))
+            return true;
+    }
     const engine::GameObject* dialogs = gameObject()->scene().Find(kDialogsRoot);
     if (!dialogs || RootOf(targetObject) == &dialogs->transform()) return false;
     const DialogTapGuard* guard = dialogs->GetComponent<DialogTapGuard>();

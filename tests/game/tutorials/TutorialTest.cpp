@@ -35,6 +35,11 @@ protected:
         engine::GameObject* object = engine::GameObject::Find(name);
         return object && object->activeInHierarchy();
     }
+    /// The object at `path` (as the tests name widgets) is on screen.
+    bool Shown(const char* path) {
+        engine::GameObject* object = engine::UiTest::Find(h.scene(), path);
+        return object && object->activeInHierarchy();
+    }
     GameState State() { return MainControl::Instance().gameState(); }
     /// A real tap through the frame's input, as a finger would make it.
     void Tap(const char* path) { h.Tap(engine::UiTest::ScreenCenter(h.scene(), path)); }
@@ -102,6 +107,25 @@ TEST_F(TutorialTest, FreshInstallShowsTheStartHintOnceUntilThePlayerTaps) {
     h.Restart();
     h.Step(2);
     EXPECT_FALSE(Active("startGame"));
+}
+
+// The leaderboard covers the main screen: the start hint's hand and words do not sit on it,
+// and they come back once it has gone.
+TEST_F(TutorialTest, TheStartHintStaysUnderTheLeaderboard) {
+    game::AnalysisController::AfStatus(game::AnalysisController::AFStatus::NonOrganic);
+    Boot();
+    ASSERT_TRUE(Shown("startGame/hand"));
+    Tap("rankListBtn");
+    h.StepSeconds(0.5f);
+    ASSERT_TRUE(Active("RankList"));
+    EXPECT_FALSE(Shown("startGame/hand"));
+    EXPECT_FALSE(Shown("startGame/bubble"));
+    EXPECT_TRUE(Active("startGame")) << "the hint is still to come";
+    ASSERT_TRUE(engine::UiTest::Click(h.scene(), "board/closs"));
+    h.StepSeconds(1);
+    ASSERT_FALSE(Active("RankList"));
+    EXPECT_TRUE(Shown("startGame/hand"));
+    EXPECT_TRUE(Shown("startGame/bubble"));
 }
 
 TEST_F(TutorialTest, FirstCastPausesAtTheBottomUntilTheSwipeHintsTargetIsTapped) {
