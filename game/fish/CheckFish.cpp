@@ -1,5 +1,6 @@
 #include "game/fish/CheckFish.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
 
@@ -13,14 +14,33 @@ void CheckFish::Init() {
     CheckStep();
 }
 
+bool CheckFish::Unchanged(const engine::Camera& cam) const {
+    // A transform's world version moves on with every change of it or of a parent once its
+    // place has been read, and both places are read below each time the answer is worked out.
+    return viewKept_ && viewCamera_ == cam.instanceId() && cameraVersion_ == cam.transform()->worldVersion() &&
+           ownVersion_ == transform()->worldVersion() && cameraSize_ == cam.orthographicSize &&
+           viewOffset_ == scenceOffset && screenWidth_ == engine::Screen::width &&
+           screenHeight_ == engine::Screen::height;
+}
+
 bool CheckFish::IsInView() const {
     const engine::Camera* cam = targetcCamera ? targetcCamera.get() : engine::Camera::main();
     if (!cam) return false;
+    if (Unchanged(*cam)) return inView_;
     const engine::Vector3 p = transform()->position();
     const engine::Vector3 v = cam->WorldToViewportPoint(p);
     const engine::Vector3 toPoint = (p - cam->transform()->position()).normalized();
     const bool ahead = engine::Vector3::Dot(cam->forward(), toPoint) > 0;
-    return v.x >= 0 && v.x <= 1 && v.y >= -scenceOffset && v.y <= 1 + scenceOffset && ahead;
+    inView_ = v.x >= 0 && v.x <= 1 && v.y >= -scenceOffset && v.y <= 1 + scenceOffset && ahead;
+    viewKept_ = true;
+    viewCamera_ = cam->instanceId();
+    cameraVersion_ = cam->transform()->worldVersion();
+    ownVersion_ = transform()->worldVersion();
+    cameraSize_ = cam->orthographicSize;
+    viewOffset_ = scenceOffset;
+    screenWidth_ = engine::Screen::width;
+    screenHeight_ = engine::Screen::height;
+    return inView_;
 }
 
 bool CheckFish::CheckStep() {

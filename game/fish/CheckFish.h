@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 
+#include <cstdint>
+
 namespace game {
 
 /// A decorative background fish that animates only while it is on screen (or within half a
@@ -16,6 +18,8 @@ public:
     /// Starts checking from a random point of its 10-second loop.
     void Init();
     /// Whether the fish lies in the camera's view, widened by scenceOffset above and below.
+    /// The answer is kept while the camera, its view, the fish's place and the widening stay
+    /// as they were, so a still camera costs each row a comparison, not a projection.
     bool IsInView() const;
     /// One step of the check; false once it has stopped (allowCheck cleared).
     bool CheckStep();
@@ -31,6 +35,20 @@ public:
     float length = 0;
     /// The check is running.
     bool checking = false;
+
+private:
+    bool Unchanged(const engine::Camera& cam) const;
+
+    // What the kept answer was worked out from.
+    mutable bool viewKept_ = false;
+    mutable bool inView_ = false;
+    mutable engine::ObjectId viewCamera_{};
+    mutable uint32_t cameraVersion_ = 0;
+    mutable uint32_t ownVersion_ = 0;
+    mutable float cameraSize_ = 0;
+    mutable float viewOffset_ = 0;
+    mutable int screenWidth_ = 0;
+    mutable int screenHeight_ = 0;
 };
 
 } // namespace game

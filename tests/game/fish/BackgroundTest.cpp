@@ -8,6 +8,7 @@
 #include "game/fish/SeaDresser.h"
 #include "game/fish/SeaPicture.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Atlases.h"
 
@@ -153,6 +154,64 @@ TEST_F(BackgroundTest, BackgroundFishLoopTheirAnimationWhileOnScreen) {
     fish->allowCheck = false;
     EXPECT_FALSE(fish->CheckStep());
     EXPECT_FALSE(fish->ani->enabled());
+}
+
+// The answer is kept between frames: every change that moves the fish out of the view must
+// still be seen, one case each after the same first answer.
+TEST_F(BackgroundTest, BackgroundFishNoticeEveryChangeThatTakesThemOutOfView) {
+    struct Case {
+        const char* change;
+        void (*apply)(engine::Camera& cam, engine::Camera& other, engine::GameObject& parent, CheckFish& fish);
+    };
+    const Case cases[] = {
+        {"camera moves down", [](engine::Camera& cam, engine::Camera&, engine::GameObject&, CheckFish&) {
+             cam.transform()->SetPosition({0, -10, -10});
+         }},
+        {"row's parent moves up", [](engine::Camera&, engine::Camera&, engine::GameObject& parent, CheckFish&) {
+             parent.transform().SetPosition({0, 10, 0});
+         }},
+        {"fish itself moves", [](engine::Camera&, engine::Camera&, engine::GameObject&, CheckFish& fish) {
+             fish.transform()->SetLocalPosition({6, 30, 0});
+         }},
+        {"camera zooms in", [](engine::Camera& cam, engine::Camera&, engine::GameObject&, CheckFish&) {
+             cam.orthographicSize = 8;
+         }},
+        {"camera turns away", [](engine::Camera& cam, engine::Camera&, engine::GameObject&, CheckFish&) {
+             cam.transform()->SetLocalEulerAngles({0, 180, 0});
+         }},
+        {"screen narrows", [](engine::Camera&, engine::Camera&, engine::GameObject&, CheckFish&) {
+             engine::Screen::width = 900;
+         }},
+        {"margin shrinks", [](engine::Camera&, engine::Camera&, engine::GameObject&, CheckFish& fish) {
+             fish.scenceOffset = 0.2f;
+         }},
+        {"another camera", [](engine::Camera&, engine::Camera& other, engine::GameObject&, CheckFish& fish) {
+             fish.targetcCamera = &other;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        engine::Camera* cam = harness.scene().CreateObject("Cam")->AddComponent<engine::Camera>();
+        cam->transform()->SetPosition({0, 0, -10});
+        engine::Camera* other = harness.scene().CreateObject("Other")->AddComponent<engine::Camera>();
+        other->transform()->SetPosition({0, 100, -10});
+        engine::GameObject* parent = harness.scene().CreateObject("Layer");
+        engine::GameObject* row = harness.scene().CreateObject("Row");
+        row->transform().SetParent(&parent->transform(), false);
+        row->transform().SetLocalPosition({6, 20, 0});
+        CheckFish* fish = row->AddComponent<CheckFish>();
+        fish->targetcCamera = cam;
+        // 1080x1920 at size 12 shows x within 6.75 and y within 12, widened by half a screen.
+        EXPECT_TRUE(fish->IsInView());
+        EXPECT_TRUE(fish->IsInView());
+        c.apply(*cam, *other, *parent, *fish);
+        EXPECT_FALSE(fish->IsInView());
+        engine::Screen::Reset();
+        engine::GameObject::Destroy(row);
+        engine::GameObject::Destroy(parent);
+        engine::GameObject::Destroy(other->gameObject());
+        engine::GameObject::Destroy(cam->gameObject());
+    }
 }
 
 TEST_F(BackgroundTest, SailingToAnotherSeaRedressesTheWaterAndDeepWaterLiesUnderTheBackdrop) {
