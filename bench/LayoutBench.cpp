@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/alloc/AllocationCount.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
 
 #include <benchmark/benchmark.h>
@@ -23,9 +24,9 @@ using Clock = std::chrono::steady_clock;
 
 // The layout of every canvas with the cash leaderboard open (a hundred rows in a scrolled
 // column, each a row of pictures and labels): what the UI pays for it every frame when
-// nothing on it changes. The reference is the same pass with every layout group and fitter
-// told to lay out afresh first, as the layout did on every frame before it kept track of
-// changes. The two take turns in both orders, so the machine's drift falls on both alike.
+// nothing on it changes. The reference is the same pass with every layout group told to lay
+// out afresh and the width walk told to visit every object, as the layout did on every frame
+// before it kept track of changes. The two take turns in both orders, so the machine's drift falls on both alike.
 void BM_LeaderboardLayout(benchmark::State& state) {
     bench::GameScene scene;
     engine::GameHarness& h = scene.harness();
@@ -48,7 +49,10 @@ void BM_LeaderboardLayout(benchmark::State& state) {
                 const bool reference = (turn == 0) == (i % 2 == 0);
                 const uint64_t before = engine::AllocationCount();
                 const auto t0 = Clock::now();
-                if (reference) engine::LayoutGroup::SetAllDirty();
+                if (reference) {
+                    engine::LayoutGroup::SetAllDirty();
+                    engine::RectTransform::ForgetLayoutStructure();
+                }
                 engine::UiRaycaster::LayoutScene(s);
                 const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
                 (reference ? fresh : kept) += seconds;

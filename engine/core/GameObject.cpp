@@ -167,11 +167,13 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     if (it == children_.end()) return nullptr;
     auto owned = std::move(*it);
     children_.erase(it);
+    ++hierarchyVersion_;
     return owned;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, std::size_t index) {
     if (!child) return;
+    ++hierarchyVersion_;
     child->parent_ = this;
     child->transform_.SetParentLink(&transform_);
     GameObject* raw = child.get();

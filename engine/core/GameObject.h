@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,6 +99,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     GameObject* parentObject() const { return parent_; }
+    /// Counts every child taken from or given to any object (made, moved, reordered, gone), so
+    /// a walk can tell that what it found below an object still stands.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
     // Scene plumbing: used by Transform, Component and Scene only.
     void Reparent(GameObject* newParent);
@@ -123,6 +127,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    static inline uint64_t hierarchyVersion_ = 0;
     bool destroying_ = false;
 };
 

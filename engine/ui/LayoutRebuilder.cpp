@@ -41,10 +41,29 @@ void LayoutRebuilder::Walk(RectTransform* rt, int axis, uint32_t pass, const Rec
             rt->SyncTransform();
         }
     }
+    // The width walk leaves out a child with no group or fitter on it or below it, as the
+    // height walk last found it with nothing changed since: nothing there sets a width, and
+    // its moves are folded in when the height walk writes its positions.
+    const uint64_t version = RectTransform::LayoutStructureVersion();
+    bool below = rt->layoutGroup() != nullptr || rt->fitter() != nullptr;
     for (std::size_t i = 0; i < kids.size(); ++i) {
         GameObject* kid = kids[i].get();
-        if (!kid->activeInHierarchy() || kid->isDestroying()) continue;
-        if (auto* child = RectTransform::Get(kid)) Walk(child, axis, pass, &mine);
+        if (kid->isDestroying()) continue;
+        RectTransform* child = RectTransform::Get(kid);
+        if (!child) continue;
+        const bool knownPlain = child->layoutBelowVersion_ == version && !child->layoutBelow_;
+        if (!kid->activeInHierarchy()) {
+            // Not walked now: what it may hold counts unless it is known to hold nothing.
+            below = below || !knownPlain;
+            continue;
+        }
+        if (axis == 0 && knownPlain) continue;
+        Walk(child, axis, pass, &mine);
+        if (axis == 1) below = below || child->layoutBelow_;
+    }
+    if (axis == 1) {
+        rt->layoutBelow_ = below;
+        rt->layoutBelowVersion_ = version;
     }
 }
 

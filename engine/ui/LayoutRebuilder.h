@@ -12,7 +12,9 @@ class RectTransform;
 /// whole subtree first, then heights; then every object's Transform gets its position. The
 /// UI does this every frame before it handles the pointer and before it draws; call it
 /// yourself to read sizes and positions right after changing a layout's content. A layout
-/// group whose inputs are as they were answers from what it kept (see LayoutGroup).
+/// group whose inputs are as they were answers from what it kept (see LayoutGroup), and the
+/// width walk skips a subtree the last height walk found without groups or fitters while the
+/// UI's structure is unchanged (RectTransform::LayoutStructureVersion).
 class LayoutRebuilder {
 public:
     /// Lays out `root` and everything below it now.

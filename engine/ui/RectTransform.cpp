@@ -230,7 +230,12 @@ const LayoutSizes& RectTransform::LayoutInput(uint32_t pass) {
     return sizes_;
 }
 
+RectTransform::RectTransform() { ++structureVersion_; }
+
+uint64_t RectTransform::LayoutStructureVersion() { return structureVersion_ + GameObject::hierarchyVersion(); }
+
 void RectTransform::AttachBehaviour(UiBehaviour* b) {
+    ++structureVersion_;
     AttachSlot(graphic_, b);
     AttachSlot(layoutGroup_, b);
     AttachSlot(fitter_, b);
@@ -241,6 +246,7 @@ void RectTransform::AttachBehaviour(UiBehaviour* b) {
 }
 
 void RectTransform::DetachBehaviour(UiBehaviour* b) {
+    ++structureVersion_;
     DetachSlot(graphic_, b);
     DetachSlot(layoutGroup_, b);
     DetachSlot(fitter_, b);
@@ -251,6 +257,7 @@ void RectTransform::DetachBehaviour(UiBehaviour* b) {
 }
 
 void RectTransform::OnDestroy() {
+    ++structureVersion_;
     graphic_ = nullptr;
     layoutGroup_ = nullptr;
     fitter_ = nullptr;

@@ -93,6 +93,13 @@ public:
     RectMask2D* mask() const { return mask_; }
     void AttachBehaviour(UiBehaviour* behaviour);
     void DetachBehaviour(UiBehaviour* behaviour);
+    /// Changes when anything may have put a layout group or fitter under an object or taken
+    /// one away: a UI behaviour attached or detached, a RectTransform made or gone, a child
+    /// given or taken anywhere.
+    static uint64_t LayoutStructureVersion();
+    /// Moves that version on by hand: the next layout pass walks everything (the benchmarks'
+    /// reference).
+    static void ForgetLayoutStructure() { ++structureVersion_; }
 
     /// Folds a move made directly on the Transform since the last write into `anchoredPosition`.
     void AbsorbTransformMove();
@@ -103,9 +110,12 @@ public:
     /// Layout needs of this object for the layout pass numbered `pass` (computed once per pass).
     const LayoutSizes& LayoutInput(uint32_t pass);
 
+    RectTransform();
     void OnDestroy() override;
 
 private:
+    friend class LayoutRebuilder;
+
     Vector2 EffectiveAnchoredPosition() const;
 
     Graphic* graphic_ = nullptr;
@@ -119,6 +129,11 @@ private:
     bool hasWritten_ = false;
     LayoutSizes sizes_;
     uint32_t sizesPass_ = 0;
+    // What the layout pass found: a group or fitter on this object or below it, for the
+    // structure version noted (LayoutRebuilder).
+    bool layoutBelow_ = true;
+    uint64_t layoutBelowVersion_ = 0;
+    static inline uint64_t structureVersion_ = 1;
 
     static inline std::vector<Ref<RectTransform>> byObject_;
 };

@@ -331,4 +331,76 @@ TEST_F(LayoutTest, AnUnchangedGroupLeavesItsChildrenAlone) {
     EXPECT_FLOAT_EQ(children[1]->ScreenRect().x, 540 - 500);
 }
 
+// The layout leaves out of its width walk what holds no group or fitter; a group that comes
+// to such a place later, however it comes, is laid out by the next pass.
+struct ArrivalCase {
+    const char* name;
+    // Given the plain panel and a column-to-be under it (with two 100 x 50 children), makes
+    // the column lay out.
+    std::function<void(UiScene&, RectTransform* panel, RectTransform* column)> arrive;
+    friend void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LayoutArrivalTest : public ::testing::TestWithParam<ArrivalCase> {};
+
+VerticalLayoutGroup* MakeColumnGroup(RectTransform* column) {
+    auto* v = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+    v->childForceExpandHeight = false;
+    v->spacing = 20;
+    v->padding.left = 30;
+    return v;
+}
+
+TEST_P(LayoutArrivalTest, TheColumnIsLaidOutByTheNextPass) {
+    UiScene ui;
+    RectTransform* panel = ui.Rect("panel", {0.5f, 0.5f}, {1000, 600});
+    RectTransform* column = ui.Rect("column", {0.5f, 0.5f}, {1000, 600}, {}, panel);
+    RectTransform* second = nullptr;
+    for (int i = 0; i < 2; ++i) second = ui.Rect("c" + std::to_string(i), {0.5f, 0.5f}, {100, 50}, {}, column);
+    ui.harness->Step(2);
+    // Before: both children sit in the middle, where they were put.
+    EXPECT_FLOAT_EQ(second->ScreenRect().yMax(), 960 + 25);
+    GetParam().arrive(ui, panel, column);
+    // One layout pass (a frame has two: before the pointer and before drawing).
+    LayoutRebuilder::ForceRebuildLayoutImmediate(ui.root());
+    // A column from the top of the 600-high panel: 50, 20 apart, then the second child; 30
+    // in from the left.
+    EXPECT_FLOAT_EQ(second->ScreenRect().yMax(), 960 + 300 - 50 - 20);
+    EXPECT_FLOAT_EQ(second->ScreenRect().x, 540 - 500 + 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, LayoutArrivalTest,
+    ::testing::Values(
+        ArrivalCase{"groupAdded", [](UiScene&, RectTransform*, RectTransform* column) { MakeColumnGroup(column); }},
+        ArrivalCase{"groupShown",
+                    [](UiScene& ui, RectTransform*, RectTransform* column) {
+                        // Laid out once, hidden, changed while hidden, shown again.
+                        auto* v = MakeColumnGroup(column);
+                        v->padding.left = 0;
+                        ui.harness->Step(2);
+                        column->gameObject()->SetActive(false);
+                        ui.harness->Step(2);
+                        v->padding.left = 30;
+                        column->gameObject()->SetActive(true);
+                    }},
+        ArrivalCase{"groupEnabled",
+                    [](UiScene& ui, RectTransform*, RectTransform* column) {
+                        MakeColumnGroup(column)->SetEnabled(false);
+                        ui.harness->Step(2);
+                        column->gameObject()->GetComponent<VerticalLayoutGroup>()->SetEnabled(true);
+                    }},
+        ArrivalCase{"movedInWithItsGroup",
+                    [](UiScene& ui, RectTransform* panel, RectTransform* column) {
+                        // The column goes elsewhere, gets its group there, and comes back.
+                        RectTransform* away = ui.Rect("away", {0.5f, 0.5f}, {10, 10});
+                        column->transform()->SetParent(away->transform(), false);
+                        auto* v = MakeColumnGroup(column);
+                        v->padding.left = 0;
+                        ui.harness->Step(2);
+                        column->transform()->SetParent(panel->transform(), false);
+                        v->padding.left = 30;
+                    }}),
+    [](const ::testing::TestParamInfo<ArrivalCase>& info) { return std::string(info.param.name); });
+
 } // namespace
