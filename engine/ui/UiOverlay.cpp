@@ -21,6 +21,11 @@
 namespace engine {
 
 namespace {
+// std::fmin and std::fmax (a number wins over a NaN) without the library call they compile
+// to: the corners of every quad of every image go through them each frame.
+float Lesser(float a, float b) { return b < a || a != a ? b : a; }
+float Greater(float a, float b) { return b > a || a != a ? b : a; }
+
 TextAlignment HorizontalOf(TextAnchor a) {
     float x = AnchorFraction(a).x;
     return x < 0.25f ? TextAlignment::Left : x > 0.75f ? TextAlignment::Right : TextAlignment::Center;
@@ -105,8 +110,8 @@ void UiOverlay::DrawGraphic(Graphic& g, const UiMatrix& m, const Rect& r, float 
                                        m.Apply(q.position[0])};
         Vector2 lo = corners[0], hi = corners[0];
         for (const Vector2& p : corners) {
-            lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y)};
-            hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y)};
+            lo = {Lesser(lo.x, p.x), Lesser(lo.y, p.y)};
+            hi = {Greater(hi.x, p.x), Greater(hi.y, p.y)};
         }
         if (!visible.Overlaps(Rect::MinMax(lo, hi))) continue;
         if (!textured) {
@@ -115,8 +120,8 @@ void UiOverlay::DrawGraphic(Graphic& g, const UiMatrix& m, const Rect& r, float 
         }
         Vector2 uvLo = q.uv[0], uvHi = q.uv[0];
         for (const Vector2& uv : q.uv) {
-            uvLo = {std::fmin(uvLo.x, uv.x), std::fmin(uvLo.y, uv.y)};
-            uvHi = {std::fmax(uvHi.x, uv.x), std::fmax(uvHi.y, uv.y)};
+            uvLo = {Lesser(uvLo.x, uv.x), Lesser(uvLo.y, uv.y)};
+            uvHi = {Greater(uvHi.x, uv.x), Greater(uvHi.y, uv.y)};
         }
         const Rect& sr = sprite->rect;
         // Sprite rectangles count from the image's top left; mesh fractions from the sprite's bottom left.
