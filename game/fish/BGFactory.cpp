@@ -233,14 +233,27 @@ void BGFactory::RunPhase(engine::Scene& /*scene*/, engine::FramePhase phase) {
     for (Layer& layer : layers) {
         if (layer.phase != 0) StepLayer(layer);
     }
-    for (const engine::Ref<engine::GameObject>& ref : layers[2].active) {
-        if (CheckFish* fish = ref ? ref->GetComponent<CheckFish>() : nullptr; fish && fish->checking)
+    const std::vector<engine::Ref<engine::GameObject>>& shown = layers[2].active;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (CheckFish* fish = RowCheck(activeChecks, i, shown[i].get()); fish && fish->checking) fish->CheckStep();
+    }
+    const std::vector<engine::Ref<engine::GameObject>>& kept = layers[2].inactive;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (CheckFish* fish = RowCheck(inactiveChecks, i, kept[i].get()); fish && fish->checking)
             fish->CheckStep();
     }
-    for (const engine::Ref<engine::GameObject>& ref : layers[2].inactive) {
-        if (CheckFish* fish = ref ? ref->GetComponent<CheckFish>() : nullptr; fish && fish->checking)
-            fish->CheckStep();
-    }
+}
+
+CheckFish* BGFactory::RowCheck(std::vector<engine::Ref<CheckFish>>& kept, std::size_t i, engine::GameObject* row) {
+    if (!row) return nullptr;
+    if (i >= kept.size()) kept.resize(i + 1);
+    // Components are only ever added after the others, so the first check found stays the
+    // first while it lives.
+    if (CheckFish* known = kept[i].get(); known && known->gameObject() == row && !known->life().destroying)
+        return known;
+    CheckFish* found = row->GetComponent<CheckFish>();
+    kept[i] = found;
+    return found;
 }
 
 } // namespace game

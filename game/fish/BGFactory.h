@@ -17,6 +17,8 @@
 
 namespace game {
 
+class CheckFish;
+
 /// Dresses the water column for each cast: stretches the sea backdrop to the line's depth,
 /// fills two decoration layers and a layer of background fish down to it (a row per frame),
 /// puts a depth label every 10 m, scrubs the sea animation by the hook's depth and pops up
@@ -99,6 +101,11 @@ public:
     int ShowingCoins() const { return static_cast<int>(coinTimers.size()); }
 
 private:
+    /// The check of the row at `i` of a background-fish list, kept in `kept` by position so it
+    /// is found again without searching the row's components while the row stays in place.
+    static CheckFish* RowCheck(std::vector<engine::Ref<CheckFish>>& kept, std::size_t i,
+                               engine::GameObject* row);
+
     struct CoinTimer {
         engine::Ref<FishCoin> coin;
         float remaining = 0;
@@ -111,6 +118,9 @@ private:
 
     static inline engine::Ref<BGFactory> instance_;
     std::vector<CoinTimer> coinTimers;
+    // The checks of layers[2]'s rows, by position along its active and inactive lists.
+    std::vector<engine::Ref<CheckFish>> activeChecks;
+    std::vector<engine::Ref<CheckFish>> inactiveChecks;
     float depthM = 0;
     bool systemAdded = false;
 };
