@@ -4,6 +4,7 @@
 #include "game/boss/BossManager.h"
 #include "game/bridge/AnalysisController.h"
 #include "game/core/Gaming.h"
+#include "game/core/GuideManager.h"
 #include "game/data/GuideData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
@@ -11,7 +12,6 @@
 #include "game/economy/BoxManager.h"
 #include "game/economy/SumEff.h"
 #include "game/fish/CatchedFishes.h"
-#include "game/ui/screens/GuideManager.h"
 #include "game/ui/screens/UIManager.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "game/audio/SoundController.h"
 #include "game/bridge/AnalysisController.h"
 #include "game/bridge/EventName.h"
+#include "game/core/GuideManager.h"
 #include "game/data/GuideData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
@@ -10,7 +11,6 @@
 #include "game/economy/Skill2Cash2Coin.h"
 #include "game/foundation/Utils.h"
 #include "game/hook/Player.h"
-#include "game/ui/screens/GuideManager.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"

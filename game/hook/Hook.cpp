@@ -1,12 +1,12 @@
 #include "game/hook/Hook.h"
 
+#include "game/core/GuideManager.h"
 #include "game/core/MainControl.h"
 #include "game/data/GameData.h"
 #include "game/data/GuideData.h"
 #include "game/data/SkillData.h"
 #include "game/economy/BoxManager.h"
 #include "game/fish/CatchedFishes.h"
-#include "game/ui/screens/GuideManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"

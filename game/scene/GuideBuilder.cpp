@@ -1,8 +1,8 @@
 #include "game/scene/GuideBuilder.h"
 
+#include "game/core/GuideManager.h"
 #include "game/scene/UiParts.h"
 #include "game/ui/screens/GuideHint.h"
-#include "game/ui/screens/GuideManager.h"
 #include "game/ui/screens/GuideSwipToCollect.h"
 #include "game/ui/screens/GuideUI.h"
 

@@ -1,5 +1,6 @@
 #include "tools/balance/BalanceBot.h"
 
+#include "game/core/GuideManager.h"
 #include "game/core/MainControl.h"
 #include "game/core/StartSelectManager.h"
 #include "game/data/GameData.h"
@@ -15,7 +16,6 @@
 #include "game/fish/FishFactory.h"
 #include "game/hook/Hook.h"
 #include "game/ui/dialogs/PopUIBase.h"
-#include "game/ui/screens/GuideManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"

@@ -1,10 +1,10 @@
 #include "game/ui/dialogs/Bottle.h"
 
 #include "game/bridge/AnalysisController.h"
+#include "game/core/GuideManager.h"
 #include "game/economy/CoinText.h"
 #include "game/economy/MoneyData.h"
 #include "game/ui/dialogs/PopUIManager.h"
-#include "game/ui/screens/GuideManager.h"
 
 #include "engine/storage/KeyValueStore.h"
 

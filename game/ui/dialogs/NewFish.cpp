@@ -1,13 +1,13 @@
 #include "game/ui/dialogs/NewFish.h"
 
 #include "game/bridge/AdController.h"
+#include "game/core/GuideManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GuideData.h"
 #include "game/data/PlayerData.h"
 #include "game/economy/MoneyManager.h"
 #include "game/fish/CatchedFishes.h"
 #include "game/foundation/Utils.h"
-#include "game/ui/screens/GuideManager.h"
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Atlases.h"

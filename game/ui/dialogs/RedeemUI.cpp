@@ -1,9 +1,9 @@
 #include "game/ui/dialogs/RedeemUI.h"
 
 #include "game/bridge/AnalysisController.h"
+#include "game/core/GuideManager.h"
 #include "game/data/GuideData.h"
 #include "game/ui/dialogs/PopUIManager.h"
-#include "game/ui/screens/GuideManager.h"
 
 #include "engine/ui/Button.h"
 

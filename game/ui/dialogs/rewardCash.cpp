@@ -3,10 +3,10 @@
 #include "game/audio/SoundController.h"
 #include "game/bridge/AdController.h"
 #include "game/bridge/CashLoadingManager.h"
+#include "game/core/GuideManager.h"
 #include "game/data/GuideData.h"
 #include "game/economy/CoinText.h"
 #include "game/economy/MoneyManager.h"
-#include "game/ui/screens/GuideManager.h"
 
 namespace game {
 

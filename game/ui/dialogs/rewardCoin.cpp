@@ -1,13 +1,13 @@
 #include "game/ui/dialogs/rewardCoin.h"
 
 #include "game/bridge/AdController.h"
+#include "game/core/GuideManager.h"
 #include "game/data/GuideData.h"
 #include "game/economy/CoinText.h"
 #include "game/economy/MoneyManager.h"
 #include "game/fish/CatchedFishes.h"
 #include "game/foundation/Utils.h"
 #include "game/ui/dialogs/rewardCoinData.h"
-#include "game/ui/screens/GuideManager.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "game/bridge/AnalysisController.h"
+#include "game/core/GuideManager.h"
 #include "game/core/MainControl.h"
 #include "game/data/GuideData.h"
 #include "game/economy/BoxManager.h"
 #include "game/scene/GameScene.h"
-#include "game/ui/screens/GuideManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "game/ui/screens/GuideManager.h"
+#include "game/core/GuideManager.h"
 
 #include "game/data/GuideData.h"
 
