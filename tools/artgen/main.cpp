@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
         {"--preview", &preview},     {"--head-names", &headNames},  {"--head-bundle", &headBundle},
     };
     for (const auto& [name, value] : options) {
-        parser.Option({name}, [value](const std::string& v) {
+        // An init-capture: clang 14 (the fuzz build) cannot capture a structured binding.
+        parser.Option({name}, [value = value](const std::string& v) {
             *value = v;
             return std::string();
         });

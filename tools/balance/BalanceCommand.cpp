@@ -89,8 +89,9 @@ std::optional<BalanceCommand> ParseBalanceCommand(const std::vector<std::string>
     });
     const std::pair<const char*, BalanceCommand::Mode> modes[] = {{"--report", BalanceCommand::Mode::Report},
                                                                   {"--redraw", BalanceCommand::Mode::Redraw}};
+    // Init-captures below: clang 14 (the fuzz build) cannot capture a structured binding.
     for (const auto& [name, mode] : modes) {
-        p.Option({name}, [&c, mode](const std::string& v) {
+        p.Option({name}, [&c, mode = mode](const std::string& v) {
             c.mode = mode;
             c.docs = v;
             return std::string();
@@ -100,7 +101,7 @@ std::optional<BalanceCommand> ParseBalanceCommand(const std::vector<std::string>
     const std::pair<const char*, std::optional<float>*> knobs[] = {
         {"--steer", &steer}, {"--taps", &taps}, {"--break", &breakMinutes}, {"--video-seconds", &videoSeconds}};
     for (const auto& [name, knob] : knobs) {
-        p.Option({name}, [name, knob](const std::string& v) -> std::string {
+        p.Option({name}, [name = name, knob = knob](const std::string& v) -> std::string {
             float number = 0;
             if (!Read(v, number) || !(number > 0)) return std::string(name) + " wants a number above 0";
             *knob = number;
