@@ -24,16 +24,22 @@ int DenseCount(int count) {
 }
 } // namespace
 
-ParticleEmitter::ParticleEmitter(int maxParticles)
-    // Each emitter draws from its own stream so effects never shift the game's random draws.
-    : pool_(static_cast<std::size_t>(std::max(0, maxParticles))), random_(0x5EED0000u + creationIndex()) {
-    Emitters().push_back(this);
-    simulated_ = true;
-}
+ParticleEmitter::ParticleEmitter(int maxParticles) : ParticleEmitter(ParticleEmitterDef{}, maxParticles) {}
 
 ParticleEmitter::ParticleEmitter(const ParticleEmitterDef& def, int maxParticles)
-    : ParticleEmitter(maxParticles) {
-    static_cast<ParticleEmitterDef&>(*this) = def;
+    : playOnAwake(def.playOnAwake), looping(def.looping), duration(def.duration),
+      rateOverTime(def.rateOverTime), burstCount(def.burstCount), startLifetimeMin(def.startLifetimeMin),
+      startLifetimeMax(def.startLifetimeMax), startSpeedMin(def.startSpeedMin),
+      startSpeedMax(def.startSpeedMax), direction(def.direction), spread(def.spread),
+      shapeRadius(def.shapeRadius), gravity(def.gravity), startSize(def.startSize), endSize(def.endSize),
+      startColor(def.startColor), endColor(def.endColor), startRotationMin(def.startRotationMin),
+      startRotationMax(def.startRotationMax), angularVelocity(def.angularVelocity), sprite(def.sprite),
+      simulateInWorldSpace(def.simulateInWorldSpace),
+      pool_(static_cast<std::size_t>(std::max(0, maxParticles))),
+      // Each emitter draws from its own stream so effects never shift the game's random draws.
+      random_(0x5EED0000u + creationIndex()) {
+    Emitters().push_back(this);
+    simulated_ = true;
 }
 
 ParticleEmitter::~ParticleEmitter() { std::erase(Emitters(), this); }

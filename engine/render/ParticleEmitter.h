@@ -28,12 +28,39 @@ struct Particle {
 /// animation step, and drawn as sprites (or solid squares) that change size and colour over
 /// their life. The pool is allocated when the emitter is made or resized, never per frame;
 /// particles beyond the capacity are not emitted.
-class ParticleEmitter : public RenderComponent, public ParticleEmitterDef {
+class ParticleEmitter : public RenderComponent {
 public:
     explicit ParticleEmitter(int maxParticles = 64);
     /// An emitter set up as `def` says, with room for `maxParticles`.
     ParticleEmitter(const ParticleEmitterDef& def, int maxParticles);
     ~ParticleEmitter() override;
+
+    /// The settings, which may change at any time; ParticleEmitterDef gives what each means
+    /// and its default. Fields of the emitter's own rather than a second base class, so it stays
+    /// a single-inheritance component like the others (cheaper for the dynamic_casts that look
+    /// components up).
+    bool playOnAwake;
+    bool looping;
+    float duration;
+    float rateOverTime;
+    int burstCount;
+    float startLifetimeMin;
+    float startLifetimeMax;
+    float startSpeedMin;
+    float startSpeedMax;
+    float direction;
+    float spread;
+    float shapeRadius;
+    Vector2 gravity;
+    float startSize;
+    float endSize;
+    Color startColor;
+    Color endColor;
+    float startRotationMin;
+    float startRotationMax;
+    float angularVelocity;
+    const Sprite* sprite;
+    bool simulateInWorldSpace;
 
     /// Starts emitting (from the start of the duration, with its burst).
     void Play();
