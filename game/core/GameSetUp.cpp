@@ -1,9 +1,9 @@
 #include "game/core/GameSetUp.h"
 
 #include "game/bridge/AnalysisController.h"
+#include "game/core/DialogOpener.h"
 #include "game/core/MainControl.h"
 #include "game/data/PlayerData.h"
-#include "game/ui/dialogs/PopUIManager.h"
 
 #include "engine/platform/DateTime.h"
 
@@ -20,7 +20,7 @@ engine::Routine GameSetUp::Boot() {
     // A clock set back gives a negative span: that is not an hour away.
     if (elapsedMs >= 3600 * 1000) {
         PlayerData::LastAutoPopDailyTime(now);
-        if (PopUIManager* pop = PopUIManager::Instance()) pop->ShowUI(PopUIEnum::offline);
+        if (DialogOpener* pop = DialogOpener::Current()) pop->ShowUI(PopUIEnum::offline);
     }
 }
 

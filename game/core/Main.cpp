@@ -1,12 +1,12 @@
 #include "game/core/Main.h"
 
 #include "game/bridge/AnalysisController.h"
+#include "game/core/DialogOpener.h"
 #include "game/core/GameEndTime.h"
 #include "game/core/MainControl.h"
 #include "game/core/StartSelectManager.h"
 #include "game/economy/BoxManager.h"
 #include "game/economy/PowerData.h"
-#include "game/ui/dialogs/PopUIManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -23,7 +23,7 @@ void Main::Start() {
 
 void Main::OnClickStart() {
     if (!PowerData::GetPower()) {
-        if (PopUIManager* pop = PopUIManager::Instance()) pop->ShowUI(PopUIEnum::repower);
+        if (DialogOpener* pop = DialogOpener::Current()) pop->ShowUI(PopUIEnum::repower);
         return;
     }
     if (StartSelectManager* roulette = StartSelectManager::Instance()) {

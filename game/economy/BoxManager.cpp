@@ -1,6 +1,7 @@
 #include "game/economy/BoxManager.h"
 
 #include "game/bridge/AnalysisController.h"
+#include "game/core/DialogOpener.h"
 #include "game/data/GuideData.h"
 #include "game/data/MapData.h"
 #include "game/data/PlayerData.h"
@@ -9,7 +10,6 @@
 #include "game/economy/BoxData.h"
 #include "game/economy/MoneyData.h"
 #include "game/foundation/Debuger.h"
-#include "game/ui/dialogs/PopUIManager.h"
 
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
@@ -122,7 +122,7 @@ void BoxManager::OnBtnClickCallBack() { ShowBox(false); }
 
 void BoxManager::OnBtnClick() {
     if (dataQueue.empty()) return;
-    PopUIManager* pop = PopUIManager::Instance();
+    DialogOpener* pop = DialogOpener::Current();
     switch (dataQueue.front()) {
     case BoxEnum::coin: {
         const std::vector<BoxDataC>& bands = BoxData::Instance().DataList();

@@ -1,8 +1,8 @@
 #include "game/economy/OfflineSystem.h"
 
+#include "game/core/DialogOpener.h"
 #include "game/data/SkillData.h"
 #include "game/foundation/Utils.h"
-#include "game/ui/dialogs/PopUIManager.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -55,7 +55,7 @@ int64_t OfflineSystem::OffLineMoney(int num) {
 void OfflineSystem::Start() {
     if (engine::Button* b = btn.get()) {
         b->onClick.AddListener([] {
-            if (PopUIManager* pop = PopUIManager::Instance()) pop->ShowUI(PopUIEnum::offline);
+            if (DialogOpener* pop = DialogOpener::Current()) pop->ShowUI(PopUIEnum::offline);
         });
     }
     const int num = GetTimeS();

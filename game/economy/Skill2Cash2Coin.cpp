@@ -1,8 +1,8 @@
 #include "game/economy/Skill2Cash2Coin.h"
 
 #include "game/bridge/AnalysisController.h"
+#include "game/core/DialogOpener.h"
 #include "game/economy/MoneyData.h"
-#include "game/ui/dialogs/PopUIManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -32,7 +32,7 @@ void Skill2Cash2Coin::Refresh(bool _is01, bool _is02, bool _is03) {
 void Skill2Cash2Coin::OnClick() {
     if (isOnec) return;
     if (MoneyData::Instance()->GetGoldMoney() > kMinimumCash && AnalysisController::IsNonOrganic()) {
-        if (PopUIManager* pop = PopUIManager::Instance()) pop->ShowUI(PopUIEnum::cash2coin);
+        if (DialogOpener* pop = DialogOpener::Current()) pop->ShowUI(PopUIEnum::cash2coin);
     }
     isOnec = true;
 }

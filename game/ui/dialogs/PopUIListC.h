@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/dialogs/PopUIEnum.h"
+#include "game/core/PopUIEnum.h"
 
 #include "engine/core/Object.h"
 

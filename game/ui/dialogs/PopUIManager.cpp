@@ -10,6 +10,7 @@ namespace game {
 
 void PopUIManager::Awake() {
     instance_ = this;
+    Register(this, this);
     popUIDic.clear();
     for (const PopUIListC& entry : popUIList) Add(entry);
 }

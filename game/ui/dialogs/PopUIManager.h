@@ -1,8 +1,9 @@
 #pragma once
 
+#include "game/core/DialogOpener.h"
+#include "game/core/PopUIEnum.h"
 #include "game/foundation/OptimizedComponent.h"
 #include "game/ui/dialogs/PopUIBase.h"
-#include "game/ui/dialogs/PopUIEnum.h"
 #include "game/ui/dialogs/PopUIListC.h"
 
 #include "engine/core/Object.h"
@@ -13,15 +14,15 @@
 namespace game {
 
 /// Opens and closes the game's dialogs by identifier, and switches the shared dialog layer.
-class PopUIManager : public OptimizedComponent {
+class PopUIManager : public OptimizedComponent, public DialogOpener {
 public:
     static PopUIManager* Instance() { return instance_.get(); }
-    /// Registers the instance and builds the registry from `popUIList`.
+    /// Registers the instance (also as the DialogOpener) and builds the registry from `popUIList`.
     void Awake() override;
 
     /// Switches the dialog layer on, plays the dialog's chime and shows the dialog; an
     /// identifier without a dialog is logged and changes nothing.
-    void ShowUI(PopUIEnum id);
+    void ShowUI(PopUIEnum id) override;
     /// Switches the dialog layer off when no dialog is shown under it any more.
     void LateUpdate() override;
     /// Ordinary close of the dialog.
