@@ -5,9 +5,9 @@
 #include "game/data/PlayerData.h"
 #include "game/fish/BottleItem.h"
 #include "game/fish/Fish.h"
+#include "game/fish/ThrowOut.h"
 #include "game/hook/Hook.h"
 #include "game/hook/Player.h"
-#include "game/hook/ThrowOut.h"
 
 #include <algorithm>
 
@@ -66,6 +66,11 @@ std::vector<FishPrice> CatchedFishes::AllFishPrices() const {
         for (int i = 0; i < 10; ++i) prices.push_back({boss->Id(), boss->Price() / 10});
     }
     return prices;
+}
+
+void CatchedFishes::Init() {
+    SingletonManager<CatchedFishes>::Init();
+    if (Existing() == this) Haul::Register(this, this);
 }
 
 void CatchedFishes::CatchFish(Fish* fish) {

@@ -3,6 +3,7 @@
 #include "game/fish/Fish.h"
 #include "game/fish/FishPrice.h"
 #include "game/foundation/SingletonManager.h"
+#include "game/hook/Haul.h"
 
 #include "engine/core/Object.h"
 
@@ -21,19 +22,22 @@ class Boss;
 /// What the hook carries this round: the caught fish in catch order, at most one bottle and
 /// one boss. Keeps them on the hook after every frame's updates, throws them onto the boat,
 /// loses them to a boss and values them. The fish belong to the factory's pool, the bottle to
-/// the factory, the boss to the boss manager.
-class CatchedFishes : public SingletonManager<CatchedFishes> {
+/// the factory, the boss to the boss manager. The round's one list is also the hook's Haul.
+class CatchedFishes : public SingletonManager<CatchedFishes>, public Haul {
 public:
+    /// Becomes the instance (see SingletonComponent) and, when it did, the hook's Haul.
+    void Init() override;
+
     /// The hook's transform, or nullptr while there is no hook.
     static engine::Transform* HookTr();
 
     /// Fish caught, frenzy fish included (bottle and boss not).
     int TotalCount() const { return static_cast<int>(catchedFishes.size()); }
     /// Fish caught this round outside the frenzy: what the line's capacity limits.
-    int GetNormalCount() const { return NormalCount; }
+    int GetNormalCount() const override { return NormalCount; }
     void SetNormalCount(int value) { NormalCount = value; }
     /// A caught fish is a gold fish.
-    bool IsCatchedGoldFish() const;
+    bool IsCatchedGoldFish() const override;
     bool IsCatchedBottle() const { return catchedBottle.get() != nullptr; }
     /// Coins of the haul: every fish's Price plus the caught boss's price.
     int64_t SumEarnings() const;
@@ -50,7 +54,7 @@ public:
     /// counted NormalCount, the bottle and the boss stay.
     void Escape();
     /// Sends every caught item flying onto the boat.
-    void ThrowOutAllFishes();
+    void ThrowOutAllFishes() override;
     /// Empties the haul at the end of the round.
     void Clear();
 

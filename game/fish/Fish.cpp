@@ -2,8 +2,8 @@
 
 #include "game/data/GameData.h"
 #include "game/fish/CatchedFishes.h"
+#include "game/fish/ThrowOut.h"
 #include "game/foundation/Utils.h"
-#include "game/hook/ThrowOut.h"
 
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"

@@ -6,7 +6,7 @@
 #include "game/data/GuideData.h"
 #include "game/data/SkillData.h"
 #include "game/economy/BoxManager.h"
-#include "game/fish/CatchedFishes.h"
+#include "game/hook/Haul.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -27,7 +27,7 @@ namespace {
 const GameConfig& Config() { return GameData::GameConfig(); }
 
 int NormalCount() {
-    CatchedFishes* haul = CatchedFishes::Existing();
+    Haul* haul = Haul::Current();
     return haul ? haul->GetNormalCount() : 0;
 }
 

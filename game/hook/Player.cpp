@@ -5,8 +5,8 @@
 #include "game/core/MainControl.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerData.h"
-#include "game/fish/CatchedFishes.h"
 #include "game/foundation/Dbg.h"
+#include "game/hook/Haul.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Animator.h"
@@ -100,7 +100,7 @@ void Player::PlayEnd() {
 }
 
 void Player::ThrowOutFish() {
-    if (CatchedFishes* haul = CatchedFishes::Existing()) haul->ThrowOutAllFishes();
+    if (Haul* haul = Haul::Current()) haul->ThrowOutAllFishes();
     UtilsAndroid::Vibrator(0, GameData::GameConfig().clearFishesVibratorSeconds,
                            UtilsAndroid::IosType::SMSReceived_Vibrate);
 }
@@ -120,7 +120,7 @@ void Player::PlayAniCallback(const engine::TrackEntry& entry) {
         if (MainControl::Instance().gameState() == GameState::StartHook) MainControl::Instance().GoFishing();
         if (SoundController* sound = Sound()) sound->PlaySound(SoundType::Bubbling, false, 1);
     } else if (name == kHaul) {
-        CatchedFishes* haul = CatchedFishes::Existing();
+        Haul* haul = Haul::Current();
         if (haul && haul->IsCatchedGoldFish()) {
             PlayGetGoldFish();
         } else {

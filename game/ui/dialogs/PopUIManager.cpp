@@ -10,7 +10,7 @@ namespace game {
 
 void PopUIManager::Awake() {
     instance_ = this;
-    Register(this, this);
+    DialogOpener::Register(this, this);
     popUIDic.clear();
     for (const PopUIListC& entry : popUIList) Add(entry);
 }

@@ -1,4 +1,4 @@
-#include "game/hook/ThrowOut.h"
+#include "game/fish/ThrowOut.h"
 #include "game/fish/Catchable.h"
 
 #include "engine/core/GameObject.h"
