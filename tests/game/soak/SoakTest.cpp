@@ -141,11 +141,16 @@ TEST(SoakTest, ThreeHundredRoundsWithRestartsKeepEverythingTrue) {
             h.Restart();
             h.Step();
             Acknowledged after = Snapshot();
-            // What the harness keeps of the log and the host's calls is its own, not the game's.
+            // What the harness keeps of the log, the host's calls and the sound commands is its
+            // own, not the game's.
             h.ClearLog();
             h.host().ClearCalls();
+            h.audio().ClearCommands();
             malloc_trim(0);
-            heapMb.push_back(static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0));
+            // Blocks in use in the heap and blocks mapped on their own: which of the two a large
+            // block lands in moves with malloc's threshold, not with the game.
+            const struct mallinfo2 heap = mallinfo2();
+            heapMb.push_back(static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0));
             EXPECT_EQ(after.reallyDeep, before.reallyDeep) << "restart " << life;
             EXPECT_EQ(after.fishLevel, before.fishLevel) << "restart " << life;
             EXPECT_EQ(after.offlineLevel, before.offlineLevel) << "restart " << life;
