@@ -6,7 +6,7 @@
 #include "game/bridge/HostText.h"
 #include "game/bridge/IIsViedoReady.h"
 #include "game/bridge/PostAndGetIcon.h"
-#include "game/economy/BoxData.h"
+#include "game/data/BoxData.h"
 #include "game/hook/Player.h"
 
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
 #include "game/core/Gaming.h"
 
+#include "game/data/BoxData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
-#include "game/economy/BoxData.h"
 #include "game/fish/CatchedFishes.h"
 
 #include "engine/core/GameObject.h"

@@ -1,9 +1,9 @@
 #include "game/core/StartSelectManager.h"
 
 #include "game/bridge/AnalysisController.h"
+#include "game/data/BoxData.h"
 #include "game/data/GameData.h"
 #include "game/data/SkillData.h"
-#include "game/economy/BoxData.h"
 #include "game/fish/FishFactory.h"
 #include "game/foundation/Utils.h"
 

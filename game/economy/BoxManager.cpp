@@ -2,12 +2,12 @@
 
 #include "game/bridge/AnalysisController.h"
 #include "game/core/DialogOpener.h"
+#include "game/data/BoxData.h"
 #include "game/data/GuideData.h"
 #include "game/data/MapData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
 #include "game/economy/BoxCoinData.h"
-#include "game/economy/BoxData.h"
 #include "game/economy/MoneyData.h"
 #include "game/foundation/Debuger.h"
 

@@ -1,11 +1,11 @@
 #include "game/fish/FishFactory.h"
 
 #include "game/core/MainControl.h"
+#include "game/data/BoxData.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/ResourceManager.h"
 #include "game/data/SkillData.h"
-#include "game/economy/BoxData.h"
 #include "game/economy/BoxManager.h"
 #include "game/fish/BottleItem.h"
 #include "game/fish/CatchedFishes.h"

@@ -1,7 +1,7 @@
 #include "game/ui/dialogs/GoldHook.h"
 
 #include "game/bridge/AdController.h"
-#include "game/economy/BoxData.h"
+#include "game/data/BoxData.h"
 #include "game/economy/BoxManager.h"
 #include "game/hook/Player.h"
 

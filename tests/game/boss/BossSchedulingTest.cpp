@@ -1,8 +1,8 @@
 #include "BossTestSupport.h"
 
+#include "game/data/BoxData.h"
 #include "game/data/GameData.h"
 #include "game/data/MapData.h"
-#include "game/economy/BoxData.h"
 #include "game/scene/BossBuilder.h"
 
 #include "engine/storage/KeyValueStore.h"

@@ -1,7 +1,7 @@
 #include "BridgeFixture.h"
 
 #include "game/bridge/DesktopHost.h"
-#include "game/economy/BoxData.h"
+#include "game/data/BoxData.h"
 #include "game/economy/MoneyData.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "tests/game/SettledTaps.h"

@@ -1,7 +1,7 @@
 #include "BridgeFixture.h"
 
 #include "game/bridge/IIsViedoReady.h"
-#include "game/economy/BoxData.h"
+#include "game/data/BoxData.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "tests/game/economy/SettlementFixture.h"
 
+#include "game/data/BoxData.h"
 #include "game/data/SkillData.h"
 #include "game/economy/BoxCoinData.h"
-#include "game/economy/BoxData.h"
 #include "game/economy/BoxManager.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/OfflineSystem.h"

@@ -1,10 +1,10 @@
 #include "tests/game/economy/SettlementFixture.h"
 
 #include "game/bridge/AnalysisController.h"
+#include "game/data/BoxData.h"
 #include "game/data/MapData.h"
 #include "game/data/SkillData.h"
 #include "game/economy/BoxCoinData.h"
-#include "game/economy/BoxData.h"
 #include "game/economy/BoxManager.h"
 #include "game/foundation/Debuger.h"
 

@@ -1,11 +1,11 @@
 #include "FishFixture.h"
 
 #include "game/boss/Boss.h"
+#include "game/data/BoxData.h"
 #include "game/data/GuideData.h"
 #include "game/data/MapData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
-#include "game/economy/BoxData.h"
 #include "game/economy/BoxManager.h"
 #include "game/fish/BGFactory.h"
 #include "game/fish/BottleItem.h"

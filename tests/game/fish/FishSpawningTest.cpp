@@ -1,8 +1,8 @@
 #include "FishFixture.h"
 
+#include "game/data/BoxData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
-#include "game/economy/BoxData.h"
 #include "game/fish/FishPool.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "game/economy/BoxData.h"
+#include "game/data/BoxData.h"
 
 #include "game/data/DataError.h"
 #include "game/data/JsonStructureLoader.h"
