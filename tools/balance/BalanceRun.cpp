@@ -17,6 +17,9 @@ RunResult PlayRun(const RunOptions& options) {
     harnessOptions.dt = options.dt;
     harnessOptions.seed = options.seed;
     engine::GameHarness h(harnessOptions);
+    // A game of hundreds of casts: the headless sound device keeps track of its voices but no
+    // record of every command, which would only grow.
+    h.audio().SetRecording(false);
     // An organic install: no cash features.
     h.host().Answer("getAF", "0");
     h.Boot(game::BuildGameScene);
