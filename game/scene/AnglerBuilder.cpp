@@ -5,6 +5,7 @@
 #include "game/hook/Cat.h"
 #include "game/hook/Player.h"
 #include "game/hook/effectrotate.h"
+#include "game/scene/SceneArt.h"
 #include "game/scene/StandInSkeletons.h"
 
 #include "engine/anim/Animator.h"
@@ -14,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
-#include "engine/render/Atlases.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -40,12 +40,7 @@ constexpr float kCatEatInterval = 10;    // seconds between the cat's meals
 constexpr float kBoatBounceSeconds = 0.5f;
 constexpr const char* kLevelUpTemplate = "LevelUpEffect";
 
-const engine::Sprite* EffectSprite(const char* name, float w, float h, engine::Color fallback) {
-    if (engine::Atlases::Get("Atlases/Effects")) {
-        if (const engine::Sprite* art = engine::Atlases::GetSprite("Atlases/Effects", name)) return art;
-    }
-    return engine::Sprite::Placeholder(w, h, fallback);
-}
+using scene_art::EffectSprite;
 
 engine::GameObject* MakeLevelUpEffect(engine::Transform* parent) {
     engine::GameObject* effect = engine::GameObject::Create(kLevelUpTemplate, parent);

@@ -18,6 +18,7 @@
 #include "game/fish/SeaPicture.h"
 #include "game/fish/TailWag.h"
 #include "game/fish/TriggerAnimator.h"
+#include "game/scene/SceneArt.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
@@ -61,11 +62,7 @@ public:
     engine::TriggerSystem triggers;
 };
 
-const engine::Sprite* ArtOr(const char* atlas, const std::string& name, const engine::Sprite* fallback) {
-    if (!engine::Atlases::Get(std::string("Atlases/") + atlas)) return fallback;
-    const engine::Sprite* art = engine::Atlases::GetSprite(std::string("Atlases/") + atlas, name);
-    return art ? art : fallback;
-}
+using scene_art::ArtOr;
 
 // A piece of art a species may lack (a seahorse draws its tail with its body): none, unlogged.
 const engine::Sprite* OptionalArt(const char* atlas, const std::string& name) {

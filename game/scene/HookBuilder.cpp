@@ -9,6 +9,7 @@
 #include "game/hook/HookRender.h"
 #include "game/hook/Player.h"
 #include "game/scene/AnglerBuilder.h"
+#include "game/scene/SceneArt.h"
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
@@ -16,7 +17,6 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Atlases.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -48,12 +48,7 @@ constexpr float kLineWidth = 0.04f;
 const engine::Color kLineColor{0.92f, 0.92f, 0.88f, 0.9f};
 const engine::Color kSeaColor{0.05f, 0.3f, 0.5f};
 
-const engine::Sprite* EffectSprite(const char* name, float w, float h, engine::Color fallback) {
-    if (engine::Atlases::Get("Atlases/Effects")) {
-        if (const engine::Sprite* art = engine::Atlases::GetSprite("Atlases/Effects", name)) return art;
-    }
-    return engine::Sprite::Placeholder(w, h, fallback);
-}
+using scene_art::EffectSprite;
 
 /// Runs the skeletons and animators of the scene while it lives.
 class AnimationHost : public engine::Component {
