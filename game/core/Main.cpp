@@ -4,8 +4,8 @@
 #include "game/core/DialogOpener.h"
 #include "game/core/GameEndTime.h"
 #include "game/core/MainControl.h"
+#include "game/core/RewardBox.h"
 #include "game/core/StartSelectManager.h"
-#include "game/economy/BoxManager.h"
 #include "game/economy/PowerData.h"
 
 #include "engine/core/GameObject.h"
@@ -35,7 +35,7 @@ void Main::OnClickStart() {
 }
 
 void Main::Delay() {
-    if (BoxManager* box = BoxManager::Instance()) box->EndRandomItem();
+    if (RewardBox* box = RewardBox::Current()) box->EndRandomItem();
     MainControl::Instance().StartHook();
     AnalysisController::TraceEvent("tidewick_RB_game_start", "");
     GameEndTime::StartGame();

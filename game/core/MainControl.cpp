@@ -5,11 +5,11 @@
 #include "game/bridge/AnalysisController.h"
 #include "game/core/Gaming.h"
 #include "game/core/GuideManager.h"
+#include "game/core/RewardBox.h"
 #include "game/data/BoxData.h"
 #include "game/data/GuideData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
-#include "game/economy/BoxManager.h"
 #include "game/economy/SumEff.h"
 #include "game/fish/CatchedFishes.h"
 #include "game/ui/screens/UIManager.h"
@@ -39,7 +39,7 @@ void MainControl::Idle() {
         if (GuideManager* guide = GuideManager::Instance()) guide->ShowStartGame();
     }
     PlayerData::PlayCount += 1;
-    if (BoxManager* box = BoxManager::Instance()) box->RandomItem();
+    if (RewardBox* box = RewardBox::Current()) box->RandomItem();
 }
 
 void MainControl::StartHook() {
@@ -123,8 +123,8 @@ void MainControl::ResetState() {
     BoxData::Instance().SetIsDouble(false);
     BoxData::Instance().SetIsCashShow(false);
     ChooseUpgradeTutorial();
-    BoxManager* box = BoxManager::Instance();
-    if (box && box->FirstShowCash && !GuideData::IsGuidedClickCash() && AnalysisController::IsNonOrganic()) {
+    RewardBox* box = RewardBox::Current();
+    if (box && box->IsFirstShowCash() && !GuideData::IsGuidedClickCash() && AnalysisController::IsNonOrganic()) {
         if (GuideManager* guide = GuideManager::Instance()) guide->ShowClickCash();
     }
     Idle();

@@ -27,7 +27,10 @@ float GoldMoney() {
 }
 } // namespace
 
-void BoxManager::Awake() { instance_ = this; }
+void BoxManager::Awake() {
+    instance_ = this;
+    RewardBox::Register(this, this);
+}
 
 void BoxManager::Start() {
     if (engine::Button* button = btn.get()) button->onClick.AddListener([this] { OnBtnClick(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/RewardBox.h"
 #include "game/economy/BoxEnum.h"
 #include "game/foundation/OptimizedComponent.h"
 
@@ -18,17 +19,18 @@ struct BoxDataC;
 /// Draws and offers the reward-box items between casts: coin and gold-hook boxes wait in a
 /// queue behind the box button; cash, when due and allowed, is drawn at once and goes into
 /// the water as a bottle in the coming cast. Counters and the band live for the run.
-class BoxManager : public OptimizedComponent {
+class BoxManager : public OptimizedComponent, public RewardBox {
 public:
     static BoxManager* Instance() { return instance_.get(); }
+    /// Registers the instance, also as the round's RewardBox.
     void Awake() override;
     /// Binds the box button.
     void Start() override;
 
     /// Draws the items for the coming cast; called at every idle.
-    void RandomItem();
+    void RandomItem() override;
     /// A round starts: the front item is dropped and the box hides when none is left.
-    void EndRandomItem();
+    void EndRandomItem() override;
     /// Hides the box; a dialog has paid its item.
     void OnBtnClickCallBack();
     /// The box button: opens the dialog of the front item.
@@ -48,6 +50,7 @@ public:
     int index = 0;
     /// This round is the first-cash tutorial round.
     bool FirstShowCash = false;
+    bool IsFirstShowCash() const override { return FirstShowCash; }
 
 private:
     /// Cash may be given now: a non-organic install below the cash ceiling in a band with cash.

@@ -1,7 +1,7 @@
 #include "game/fish/BottleItem.h"
 
+#include "game/core/RewardBox.h"
 #include "game/data/GameData.h"
-#include "game/economy/BoxManager.h"
 #include "game/fish/HookCollider.h"
 
 #include "engine/platform/Random.h"
@@ -18,8 +18,8 @@ void BottleItem::Init(float height) {
         catchedRotateAngle = 45;
         catchedRockAngle = 30;
     }
-    const BoxManager* box = BoxManager::Instance();
-    const bool firstCash = box && box->FirstShowCash;
+    const RewardBox* box = RewardBox::Current();
+    const bool firstCash = box && box->IsFirstShowCash();
     catchedSqrDistance = firstCash ? 100 : 25;
     const float minX = GameData::MinScreenX();
     const float maxX = GameData::MaxScreenX();

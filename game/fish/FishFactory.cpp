@@ -1,12 +1,12 @@
 #include "game/fish/FishFactory.h"
 
 #include "game/core/MainControl.h"
+#include "game/core/RewardBox.h"
 #include "game/data/BoxData.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/ResourceManager.h"
 #include "game/data/SkillData.h"
-#include "game/economy/BoxManager.h"
 #include "game/fish/BottleItem.h"
 #include "game/fish/CatchedFishes.h"
 #include "game/fish/Fish.h"
@@ -258,8 +258,8 @@ void FishFactory::CreateBottle() {
     if (!item) return;
     if (item->transform()->parent() != transform()) item->transform()->SetParent(transform());
     const GameConfig& config = GameData::GameConfig();
-    const BoxManager* box = BoxManager::Instance();
-    const float r = box && box->FirstShowCash
+    const RewardBox* box = RewardBox::Current();
+    const float r = box && box->IsFirstShowCash()
                         ? 5.0f
                         : engine::Random::Range(config.bottleMinDistance, config.bottleMaxDistance);
     item->Init(static_cast<float>(SkillData::Instance().HookBottomDepth()) - r);

@@ -2,10 +2,10 @@
 
 #include "game/core/GuideManager.h"
 #include "game/core/MainControl.h"
+#include "game/core/RewardBox.h"
 #include "game/data/GameData.h"
 #include "game/data/GuideData.h"
 #include "game/data/SkillData.h"
-#include "game/economy/BoxManager.h"
 #include "game/hook/Haul.h"
 
 #include "engine/core/GameObject.h"
@@ -116,7 +116,7 @@ void Hook::Bottom() {
         GuideData::IsGuidedCatchFish(true);
         engine::Time::timeScale = 0;
         GuideManager::Instance()->ShowSwipeToCollect();
-    } else if (BoxManager* box = BoxManager::Instance(); box && box->FirstShowCash) {
+    } else if (RewardBox* box = RewardBox::Current(); box && box->IsFirstShowCash()) {
         engine::Time::timeScale = 0;
         GuideData::IsGuidedCatchBottle(true);
         GuideManager::Instance()->ShowBottleGuide();
