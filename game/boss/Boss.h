@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/BossInfo.h"
-#include "game/fish/Catchable.h"
+#include "game/fish/CatchableBoss.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -26,20 +26,20 @@ namespace game {
 /// A boss fish: rises from below to the hook, bites it and holds it in its mouth during the
 /// tap fight, winces at every tap, and afterwards either hangs on the hook with the haul or
 /// stays behind in flight. One object per boss id, made once and reused by the boss manager.
-class Boss : public Catchable {
+class Boss : public CatchableBoss {
 public:
-    int Id() const { return bossInfo.id; }
-    int64_t Price() const { return bossInfo.price; }
+    int Id() const override { return bossInfo.id; }
+    int64_t Price() const override { return bossInfo.price; }
     /// Pictures of the collection book.
     const std::string& UnlockAtlas() const { return bossInfo.unlockAtlas; }
     const std::string& UnlockSprite() const { return bossInfo.unlockSprite; }
     const std::string& LockAtlas() const { return bossInfo.lockAtlas; }
     const std::string& LockSprite() const { return bossInfo.lockSprite; }
     /// Throw onto the boat: vertical speed, gravity, shrink and end heights.
-    float ThrowOoutSpeed() const { return throwOoutSpeed; }
-    float Gravity() const { return gravity; }
-    float ShrinkedHeight() const { return shrinkedHeight; }
-    float EndHeight() const { return endHeight; }
+    float ThrowOoutSpeed() const override { return throwOoutSpeed; }
+    float Gravity() const override { return gravity; }
+    float ShrinkedHeight() const override { return shrinkedHeight; }
+    float EndHeight() const override { return endHeight; }
     /// The drawn skeleton: what the flash paints and the throw onto the boat animates.
     engine::Transform* FishTransform() const override;
     /// World position of the mouth, where the hook is held during the fight.

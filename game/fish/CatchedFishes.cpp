@@ -1,9 +1,9 @@
 #include "game/fish/CatchedFishes.h"
 
-#include "game/boss/Boss.h"
 #include "game/core/MainControl.h"
 #include "game/data/PlayerData.h"
 #include "game/fish/BottleItem.h"
+#include "game/fish/CatchableBoss.h"
 #include "game/fish/Fish.h"
 #include "game/fish/ThrowOut.h"
 #include "game/hook/Hook.h"
@@ -38,7 +38,7 @@ int64_t CatchedFishes::SumEarnings() const {
     for (const engine::Ref<Fish>& f : catchedFishes) {
         if (f) sum += f->Price();
     }
-    if (const Boss* boss = catchedBoss.get()) sum += boss->Price();
+    if (const CatchableBoss* boss = catchedBoss.get()) sum += boss->Price();
     return sum;
 }
 
@@ -62,7 +62,7 @@ std::vector<FishPrice> CatchedFishes::AllFishPrices() const {
     }
     std::sort(prices.begin(), prices.end(),
               [](const FishPrice& a, const FishPrice& b) { return a.id - b.id < 0; });
-    if (const Boss* boss = catchedBoss.get()) {
+    if (const CatchableBoss* boss = catchedBoss.get()) {
         for (int i = 0; i < 10; ++i) prices.push_back({boss->Id(), boss->Price() / 10});
     }
     return prices;
@@ -84,7 +84,7 @@ void CatchedFishes::CatchedBottle(BottleItem* bottleItem) {
     bottleItem->Catched();
 }
 
-void CatchedFishes::CatchBoss(Boss* boss) {
+void CatchedFishes::CatchBoss(CatchableBoss* boss) {
     catchedBoss = boss;
     boss->Catchable::Catched();
 }
@@ -105,7 +105,7 @@ void CatchedFishes::ThrowOutAllFishes() {
         Throw(*bottle, bottle->FishTransform(), kThrowSpeed, kThrowGravity, kThrowShrinkHeight,
               kThrowEndHeight);
     }
-    if (Boss* boss = catchedBoss.get()) {
+    if (CatchableBoss* boss = catchedBoss.get()) {
         Throw(*boss, boss->FishTransform(), boss->ThrowOoutSpeed(), boss->Gravity(), boss->ShrinkedHeight(),
               boss->EndHeight());
     }
@@ -129,7 +129,7 @@ void CatchedFishes::LateUpdate() {
             if (f) f->SetPos(pos);
         }
         if (BottleItem* bottle = catchedBottle.get()) bottle->SetPos(pos);
-        if (Boss* boss = catchedBoss.get()) boss->SetPos(pos);
+        if (CatchableBoss* boss = catchedBoss.get()) boss->SetPos(pos);
         return;
     }
     engine::Transform* hook = HookTr();
@@ -139,7 +139,7 @@ void CatchedFishes::LateUpdate() {
         if (f) f->SetPos(pos);
     }
     if (BottleItem* bottle = catchedBottle.get()) bottle->SetPos(pos);
-    if (Boss* boss = catchedBoss.get()) boss->transform()->SetPosition(pos);
+    if (CatchableBoss* boss = catchedBoss.get()) boss->transform()->SetPosition(pos);
 }
 
 } // namespace game

@@ -17,7 +17,7 @@ class Transform;
 namespace game {
 
 class BottleItem;
-class Boss;
+class CatchableBoss;
 
 /// What the hook carries this round: the caught fish in catch order, at most one bottle and
 /// one boss. Keeps them on the hook after every frame's updates, throws them onto the boat,
@@ -49,7 +49,7 @@ public:
     /// Takes a fish; it counts towards the capacity unless the frenzy is on.
     void CatchFish(Fish* fish);
     void CatchedBottle(BottleItem* bottleItem);
-    void CatchBoss(Boss* boss);
+    void CatchBoss(CatchableBoss* boss);
     /// The fish on the hook are lost to a boss (they shrink and drop off the list); the
     /// counted NormalCount, the bottle and the boss stay.
     void Escape();
@@ -62,7 +62,7 @@ public:
 
     const std::vector<engine::Ref<Fish>>& Fishes() const { return catchedFishes; }
     BottleItem* GetCatchedBottle() const { return catchedBottle.get(); }
-    Boss* GetCatchedBoss() const { return catchedBoss.get(); }
+    CatchableBoss* GetCatchedBoss() const { return catchedBoss.get(); }
     bool IsThrowFishes() const { return isThrowFishes; }
 
     /// Fish caught this round outside the frenzy.
@@ -71,7 +71,7 @@ public:
 private:
     std::vector<engine::Ref<Fish>> catchedFishes;
     engine::Ref<BottleItem> catchedBottle;
-    engine::Ref<Boss> catchedBoss;
+    engine::Ref<CatchableBoss> catchedBoss;
     bool isThrowFishes = false;
 };
 

@@ -1,10 +1,10 @@
 #include "game/tools/replay/StateDigest.h"
 
-#include "game/boss/Boss.h"
 #include "game/core/MainControl.h"
 #include "game/data/SkillData.h"
 #include "game/economy/MoneyData.h"
 #include "game/economy/PowerData.h"
+#include "game/fish/CatchableBoss.h"
 #include "game/fish/CatchedFishes.h"
 #include "game/fish/Fish.h"
 #include "game/hook/Hook.h"
@@ -59,7 +59,7 @@ StateDigest StateDigest::Take(int frame) {
     CatchedFishes* haul = CatchedFishes::Existing();
     add("fish on the hook", haul ? std::to_string(haul->TotalCount()) : "-");
     add("fish counted", haul ? std::to_string(haul->GetNormalCount()) : "-");
-    Boss* boss = haul ? haul->GetCatchedBoss() : nullptr;
+    const CatchableBoss* boss = haul ? haul->GetCatchedBoss() : nullptr;
     add("boss caught", boss ? std::to_string(boss->Id()) : "none");
     if (engine::Transform* hook = Hook::HookTransform) {
         const engine::Vector3 p = hook->position();
