@@ -70,6 +70,25 @@ TEST_F(InputFieldTest, CharacterLimitCountsCharactersNotBytes) {
     EXPECT_EQ(field->text(), "abc");
 }
 
+// Broken bytes are characters as the text's measure and drawing read them: one U+FFFD for each
+// maximal invalid sequence.
+TEST_F(InputFieldTest, BrokenBytesCountAndEraseAsTheCharactersTheyReadAs) {
+    field->characterLimit = 3;
+    TapField();
+    TextInput::Feed("a\xE6\xB7\xFF"
+                    "bc"); // a, a cut-off character, a stray byte, b, c
+    ui.harness->Step();
+    EXPECT_EQ(field->text(), "a\xE6\xB7\xFF");
+    TextInput::FeedBackspace();
+    ui.harness->Step();
+    EXPECT_EQ(field->text(), "a\xE6\xB7");
+    TextInput::FeedBackspace();
+    ui.harness->Step();
+    EXPECT_EQ(field->text(), "a") << "the cut-off character goes whole";
+    field->SetText("\xE6\xB7\xB1\x80z!");
+    EXPECT_EQ(field->text(), "\xE6\xB7\xB1\x80z");
+}
+
 TEST_F(InputFieldTest, SubmitEndsTheEdit) {
     TapField();
     TextInput::Feed("Ann");
