@@ -1,18 +1,15 @@
 #include "game/bridge/DesktopHost.h"
 
 #include "game/bridge/CrossAndroid.h"
-#include "game/hook/HookCamera.h"
-#include "game/scene/UiParts.h"
+#include "game/bridge/HostOverlay.h"
+#include "game/bridge/HostVibration.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
 #include "engine/log/Log.h"
-#include "engine/render/Color.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -23,40 +20,6 @@
 
 namespace game {
 namespace {
-
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector2;
-
-// The host's overlays lie over everything the game draws.
-constexpr int kHostCanvasOrder = 300;
-const Color kShade{0, 0, 0, 0.85f};
-const Color kPanel{0.95f, 0.95f, 0.97f, 1};
-const Color kInk{0.13f, 0.2f, 0.36f, 1};           // dark words on the light panel
-const Color kInkOutline{0.03f, 0.08f, 0.2f, 0.9f}; // around white words
-
-GameObject* Shade(std::string_view name, Transform* parent) {
-    engine::RectTransform* rect = ui_parts::Rect(name, parent, {0.5f, 0.5f}, {0, 0});
-    rect->Stretch();
-    engine::Image* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->color = kShade;
-    image->raycastTarget = true;
-    return rect->gameObject();
-}
-
-engine::Button* LabelledButton(std::string_view name, Transform* parent, Vector2 position,
-                               std::string_view words, const char* face = "btn_blue") {
-    const engine::Sprite* art = ui_parts::Sprite("UI", face);
-    engine::Button* button = ui_parts::PressButton(name, parent, {0.5f, 0.5f}, {340, 130}, position, art);
-    if (!art) button->GetComponent<engine::Image>()->color = Color{0.3f, 0.5f, 0.9f, 1};
-    engine::Text* text = ui_parts::Label("Text", &button->gameObject()->transform(), {0.5f, 0.5f}, {320, 110},
-                                         {0, 4}, 44, words);
-    text->color = Color::white();
-    text->outline.enabled = true;
-    text->outline.color = kInkOutline;
-    return button;
-}
 
 template <class T> std::optional<T> Arg(const std::vector<engine::HostArg>& args, std::size_t i) {
     if (i >= args.size()) return std::nullopt;
@@ -140,7 +103,7 @@ void DesktopHost::Tick(float realSeconds) {
             Send("HideLoadingRewardVideoWindow");
             Send("RewardVideoIsReadyCall");
             EnsureOverlays();
-            SetShown(videoPanel_, true);
+            if (overlay_.get()) SetShown(overlay_->videoPanel, true);
         }
     } else if (video_ == Video::Playing) {
         videoTimer_ -= realSeconds;
@@ -173,7 +136,7 @@ void DesktopHost::EndVideo() {
     video_ = Video::None;
     videoTimer_ = 0;
     lastVideoEnd_ = clock_;
-    SetShown(videoPanel_, false);
+    if (overlay_.get()) SetShown(overlay_->videoPanel, false);
 }
 
 void DesktopHost::ShowInterstitial() {
@@ -189,31 +152,30 @@ void DesktopHost::ShowInterstitial() {
     closeCount_ = -1;
     ++interstitialsShown_;
     EnsureOverlays();
-    SetShown(adPanel_, true);
+    if (overlay_.get()) SetShown(overlay_->adPanel, true);
     RefreshCloseCount();
 }
 
 bool DesktopHost::CloseInterstitial() {
     if (!interstitialShowing_ || interstitialTimer_ < settings_.interstitialCloseSeconds) return false;
     interstitialShowing_ = false;
-    SetShown(adPanel_, false);
+    if (overlay_.get()) SetShown(overlay_->adPanel, false);
     return true;
 }
 
 bool DesktopHost::phonePanelShowing() const {
-    return root_.get() && phonePanel_ && phonePanel_->activeSelf();
+    return overlay_.get() && overlay_->phonePanel && overlay_->phonePanel->activeSelf();
 }
 
 void DesktopHost::ShowPhonePanel(int depth) {
     EnsureOverlays();
-    if (phoneText_) phoneText_->text = "For anglers reaching " + std::to_string(depth) + " m";
-    SetShown(phonePanel_, true);
+    HostOverlay* overlay = overlay_.get();
+    if (!overlay) return;
+    if (overlay->phoneText) overlay->phoneText->text = "For anglers reaching " + std::to_string(depth) + " m";
+    SetShown(overlay->phonePanel, true);
 }
 
-void DesktopHost::Vibrate(const std::vector<std::int64_t>&) {
-    if (engine::Scene* scene = engine::Scene::Active())
-        if (HookCamera* camera = scene->FindObjectOfType<HookCamera>()) camera->Shake();
-}
+void DesktopHost::Vibrate(const std::vector<std::int64_t>&) { HostVibration::Play(); }
 
 void DesktopHost::AppendEvent(const std::string& line) {
     if (settings_.eventsFile.empty()) return;
@@ -222,80 +184,49 @@ void DesktopHost::AppendEvent(const std::string& line) {
     if (!out) engine::Log::Warning("DesktopHost: cannot write analytics to " + settings_.eventsFile);
 }
 
-void DesktopHost::SetShown(GameObject* object, bool shown) {
-    if (root_.get() && object) object->SetActive(shown);
+void DesktopHost::SetShown(engine::GameObject* object, bool shown) {
+    if (overlay_.get() && object) object->SetActive(shown);
 }
 
 void DesktopHost::RefreshVideoCount() {
     const int count = static_cast<int>(std::ceil(videoTimer_));
-    if (count == shownCount_ || !root_.get() || !videoText_) return;
+    if (count == shownCount_ || !overlay_.get() || !overlay_->videoText) return;
     shownCount_ = count;
-    videoText_->text = "Video ad\n" + std::to_string(count);
+    overlay_->videoText->text = "Video ad\n" + std::to_string(count);
 }
 
 void DesktopHost::RefreshCloseCount() {
     const float left = settings_.interstitialCloseSeconds - interstitialTimer_;
     const int count = left > 0 ? static_cast<int>(std::ceil(left)) : 0;
-    if (count == closeCount_ || !root_.get()) return;
+    HostOverlay* overlay = overlay_.get();
+    if (count == closeCount_ || !overlay) return;
     closeCount_ = count;
-    if (adText_)
-        adText_->text = count > 0 ? "Advertisement\nclose in " + std::to_string(count) : "Advertisement";
-    if (adClose_) adClose_->interactable = count == 0;
+    if (overlay->adText)
+        overlay->adText->text =
+            count > 0 ? "Advertisement\nclose in " + std::to_string(count) : "Advertisement";
+    if (overlay->adClose) overlay->adClose->interactable = count == 0;
 }
 
 void DesktopHost::EnsureOverlays() {
-    if (root_.get()) return;
-    engine::Scene* scene = engine::Scene::Active();
-    if (!scene) return;
-    GameObject* root = scene->CreateObject("DesktopHost");
-    root->AddComponent<engine::Canvas>()->sortingOrder = kHostCanvasOrder;
-    root_ = root;
-    Transform* canvas = &root->transform();
-
-    videoPanel_ = Shade("hostVideo", canvas);
-    videoText_ = ui_parts::Label("Text", &videoPanel_->transform(), {0.5f, 0.5f}, {800, 300}, {0, 120}, 72,
-                                 "Video ad");
-    LabelledButton("btnSkip", &videoPanel_->transform(), {0, -200}, "Skip")->onClick.AddListener([this] {
-        SkipVideo();
-    });
-    videoPanel_->SetActive(false);
-
-    adPanel_ = Shade("hostInterstitial", canvas);
-    adText_ = ui_parts::Label("Text", &adPanel_->transform(), {0.5f, 0.5f}, {800, 300}, {0, 120}, 64,
-                              "Advertisement");
-    adClose_ = LabelledButton("btnCloseAd", &adPanel_->transform(), {0, -200}, "Close");
-    adClose_->onClick.AddListener([this] { CloseInterstitial(); });
-    adPanel_->SetActive(false);
-
-    // The phone offer looks like the game's dialogs: a panel with its title band, the phone,
-    // the offer's words and two buttons.
-    const Vector2 panelSize{820, 720};
-    const engine::Sprite* panelArt = ui_parts::Sprite("UI", "panel_header");
-    // Over a shade that takes every tap, as the host's own windows do.
-    phonePanel_ = Shade("hostPhone", canvas);
-    phonePanel_->GetComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};
-    Transform* phone = &phonePanel_->transform();
-    engine::Image* panel = ui_parts::Picture("panel", phone, {0.5f, 0.5f}, panelSize, {0, 0}, panelArt,
-                                             panelArt ? Color::white() : kPanel);
-    panel->type = engine::Image::Type::Sliced;
-    panel->raycastTarget = true;
-    engine::Text* title = ui_parts::Label("title", phone, {0.5f, 0.5f}, {600, 84}, {0, panelSize.y / 2 - 70},
-                                          56, "Phone offer");
-    title->color = Color::white();
-    title->outline.enabled = true;
-    title->outline.color = kInkOutline;
-    ui_parts::Picture("phone", phone, {0.5f, 0.5f}, {170, 170}, {0, 110}, ui_parts::Sprite("Icons", "phone"));
-    phoneText_ = ui_parts::Label("Text", phone, {0.5f, 0.5f}, {720, 120}, {0, -40}, 44);
-    phoneText_->color = kInk;
-    LabelledButton("btnLuck", phone, {-180, -230}, "Try luck", "btn_green")->onClick.AddListener([this] {
-        // The host's lucky draw: a gold hook for the next cast.
-        Send("OnLuckCallBack", "goldhook_1");
-        SetShown(phonePanel_, false);
-    });
-    LabelledButton("btnClosePhone", phone, {180, -230}, "Close", "btn_red")->onClick.AddListener([this] {
-        SetShown(phonePanel_, false);
-    });
-    phonePanel_->SetActive(false);
+    if (overlay_.get() || !engine::Scene::Active()) return;
+    // The scene builds the overlay in the game's look; a scene without it gets none.
+    if (!engine::Templates::Has(HostOverlay::kTemplateName)) return;
+    engine::GameObject* root = engine::Templates::Instantiate(HostOverlay::kTemplateName);
+    HostOverlay* overlay = root ? root->GetComponent<HostOverlay>() : nullptr;
+    if (!overlay) return;
+    overlay_ = overlay;
+    if (overlay->videoSkip) overlay->videoSkip->onClick.AddListener([this] { SkipVideo(); });
+    if (overlay->adClose) overlay->adClose->onClick.AddListener([this] { CloseInterstitial(); });
+    if (overlay->phoneLuck)
+        overlay->phoneLuck->onClick.AddListener([this] {
+            // The host's lucky draw: a gold hook for the next cast.
+            Send("OnLuckCallBack", "goldhook_1");
+            if (overlay_.get()) SetShown(overlay_->phonePanel, false);
+        });
+    if (overlay->phoneClose)
+        overlay->phoneClose->onClick.AddListener([this] {
+            if (overlay_.get()) SetShown(overlay_->phonePanel, false);
+        });
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/bridge/AnalysisController.h"
+#include "game/bridge/HostOverlay.h"
 
 #include "engine/core/Object.h"
 #include "engine/platform/HostBridge.h"
@@ -11,9 +12,7 @@
 #include <vector>
 
 namespace engine {
-class Button;
 class GameObject;
-class Text;
 } // namespace engine
 
 namespace game {
@@ -22,7 +21,8 @@ namespace game {
 /// callbacks a phone host would. Rewarded videos play as a short simulated video over the
 /// game, with a countdown and a skip button (a skipped video fails); interstitials follow
 /// rounds within a cap; attribution comes from a setting; analytics go to a file; a
-/// vibration shakes the camera; the phone offer shows a small panel.
+/// vibration is played as a `HostVibration` (the camera shakes); the phone offer shows a
+/// small panel. The panels are the scene's `HostOverlay`, made the first time one is needed.
 class DesktopHost : public engine::HostBridge {
 public:
     struct Settings {
@@ -75,8 +75,8 @@ public:
 protected:
     /// Writes one analytics event (a JSON object) where this host keeps them: the events file.
     virtual void AppendEvent(const std::string& line);
-    /// Runs the vibration of an Android pattern (delay, then on and off spans, in ms): here a
-    /// short shake of the camera.
+    /// Runs the vibration of an Android pattern (delay, then on and off spans, in ms): here
+    /// played to the `HostVibration` listeners (a short shake of the camera).
     virtual void Vibrate(const std::vector<std::int64_t>& pattern);
 
 private:
@@ -88,7 +88,7 @@ private:
     void ShowInterstitial();
     void ShowPhonePanel(int depth);
     void Send(const char* method, std::string text = {});
-    /// Builds the host's overlays into the running scene when they are missing.
+    /// Makes the scene's overlay (its template) when it is missing, and answers its buttons.
     void EnsureOverlays();
     void SetShown(engine::GameObject* object, bool shown);
     void RefreshVideoCount();
@@ -107,14 +107,8 @@ private:
     int closeCount_ = -1;
     std::optional<float> attributionDue_;
 
-    engine::Ref<engine::GameObject> root_;
-    engine::GameObject* videoPanel_ = nullptr;
-    engine::Text* videoText_ = nullptr;
-    engine::GameObject* adPanel_ = nullptr;
-    engine::Text* adText_ = nullptr;
-    engine::Button* adClose_ = nullptr;
-    engine::GameObject* phonePanel_ = nullptr;
-    engine::Text* phoneText_ = nullptr;
+    /// The overlay in the running scene; empty before the first need and once its scene has gone.
+    engine::Ref<HostOverlay> overlay_;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/hook/HookCamera.h"
 
+#include "game/bridge/HostVibration.h"
 #include "game/hook/Hook.h"
 
 #include "engine/anim/Animator.h"
@@ -11,6 +12,17 @@
 namespace game {
 
 void HookCamera::Awake() { instance_ = this; }
+
+void HookCamera::OnEnable() {
+    GameStateControl::OnEnable();
+    vibrationListener_ = HostVibration::Listen([this] { Shake(); });
+}
+
+void HookCamera::OnDisable() {
+    HostVibration::Forget(vibrationListener_);
+    vibrationListener_ = 0;
+    GameStateControl::OnDisable();
+}
 
 void HookCamera::Start() { Target(); }
 

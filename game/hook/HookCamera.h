@@ -39,6 +39,9 @@ public:
     void Shake();
 
     void Awake() override;
+    /// Shakes the view at every vibration the host shows on the screen, while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     /// Follows the hook after all frame updates, so it sees the hook of this frame.
     void LateUpdate() override;
@@ -61,6 +64,9 @@ private:
     engine::Routine FramingIn();
     engine::Routine FramingOut();
     engine::Transform* Target();
+
+    /// The id of this camera's `HostVibration` listener; 0 while it listens to none.
+    int vibrationListener_ = 0;
 
     static inline engine::Ref<HookCamera> instance_;
 };

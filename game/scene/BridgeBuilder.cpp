@@ -8,6 +8,7 @@
 #include "game/bridge/FackAF.h"
 #include "game/bridge/FetchDelivery.h"
 #include "game/bridge/PostAndGetIcon.h"
+#include "game/scene/HostOverlayBuilder.h"
 #include "game/scene/UiParts.h"
 
 #include "engine/core/GameObject.h"
@@ -81,6 +82,7 @@ void RegisterResets() {
 
 void BuildBridge(engine::Scene& scene) {
     RegisterResets();
+    RegisterHostOverlay();
     GameObject* canvasObject = scene.CreateObject("AdCanvas");
     canvasObject->AddComponent<engine::Canvas>()->sortingOrder = kOverlayCanvasOrder;
     Transform* canvas = &canvasObject->transform();

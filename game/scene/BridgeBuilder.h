@@ -6,7 +6,8 @@ class Scene;
 
 namespace game {
 
-/// The ad overlays, the phone-offer button and the attribution developer switch.
+/// The ad overlays, the phone-offer button and the attribution developer switch; registers
+/// the desktop host's overlay.
 void BuildBridge(engine::Scene& scene);
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/bridge/DesktopHost.h"
 #include "game/data/BoxData.h"
 #include "game/economy/MoneyData.h"
+#include "game/hook/HookCamera.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "tests/game/SettledTaps.h"
 
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -251,6 +253,28 @@ TEST_F(DesktopHostTest, AnalyticsAreAppendedAsJsonLines) {
     EXPECT_EQ(lines[2]["event"], "LogEvetnForTrackLuckBalance");
     EXPECT_EQ(lines[2]["j"], 100);
     EXPECT_FLOAT_EQ(lines[2]["balance"].get<float>(), 1.25f);
+}
+
+TEST_F(DesktopHostTest, AVibrationShakesTheCameraOfTheRunningScene) {
+    Start();
+    // The camera's view (its child) moves while it shakes, and rests at zero otherwise.
+    auto shakes = [this] {
+        engine::Transform* view = game::HookCamera::Instance()->transform()->GetChild(0);
+        EXPECT_EQ(view->localPosition(), engine::Vector3{});
+        desktop->Call("startVibrator", {std::vector<std::int64_t>{0, 200}});
+        bool moved = false;
+        for (int i = 0; i < 20; ++i) {
+            h.Step();
+            moved = moved || view->localPosition().sqrMagnitude() > 0;
+        }
+        h.Step(30);
+        return moved;
+    };
+    EXPECT_TRUE(shakes());
+    // After a restart the new scene's camera shakes; the old one is no longer heard.
+    h.Restart();
+    h.Step(2);
+    EXPECT_TRUE(shakes());
 }
 
 TEST_F(DesktopHostTest, PhoneOfferShowsAPanelWhoseLuckGivesTheGoldHook) {
