@@ -3,6 +3,7 @@
 #include "game/boss/Boss.h"
 #include "game/boss/BossUI.h"
 #include "game/core/MainControl.h"
+#include "game/core/ScreenSwitch.h"
 #include "game/data/BoxData.h"
 #include "game/data/DataError.h"
 #include "game/data/GameData.h"
@@ -13,7 +14,6 @@
 #include "game/fish/CatchedFishes.h"
 #include "game/foundation/Utils.h"
 #include "game/hook/Hook.h"
-#include "game/ui/screens/UIManager.h"
 
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -133,7 +133,7 @@ engine::Routine BossManager::CheckBoss(int depth) {
 }
 
 void BossManager::ShowWarning() {
-    if (UIManager* ui = UIManager::Instance()) ui->GamingUI(false);
+    if (ScreenSwitch* ui = ScreenSwitch::Current()) ui->GamingUI(false);
     if (BossUI* screen = bossUI.get()) screen->ShowWarn();
 }
 
@@ -161,7 +161,7 @@ void BossManager::FightEnd(bool success) {
         }
     }
     MainControl::Instance().BossHide();
-    if (UIManager* ui = UIManager::Instance()) ui->GamingUI(true);
+    if (ScreenSwitch* ui = ScreenSwitch::Current()) ui->GamingUI(true);
 }
 
 void BossManager::GameEnd() {

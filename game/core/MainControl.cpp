@@ -6,13 +6,13 @@
 #include "game/core/Gaming.h"
 #include "game/core/GuideManager.h"
 #include "game/core/RewardBox.h"
+#include "game/core/ScreenSwitch.h"
 #include "game/data/BoxData.h"
 #include "game/data/GuideData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
 #include "game/economy/SumEff.h"
 #include "game/fish/CatchedFishes.h"
-#include "game/ui/screens/UIManager.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ void MainControl::Idle() {
 void MainControl::StartHook() {
     GameState_ = GameState::StartHook;
     Broadcast(&IGameStateControl::StartHook);
-    if (UIManager* ui = UIManager::Instance()) ui->MainUI(false);
+    if (ScreenSwitch* ui = ScreenSwitch::Current()) ui->MainUI(false);
     if (BossManager* boss = BossManager::Instance()) boss->CheckSpawnBoss();
     AllGold = BoxData::Instance().GetIsDouble();
 }
@@ -53,7 +53,7 @@ void MainControl::StartHook() {
 void MainControl::GoFishing() {
     GameState_ = GameState::GoFishing;
     Broadcast(&IGameStateControl::GoFishing);
-    if (UIManager* ui = UIManager::Instance()) ui->GamingUI(true);
+    if (ScreenSwitch* ui = ScreenSwitch::Current()) ui->GamingUI(true);
 }
 
 void MainControl::Bottom() {
@@ -110,7 +110,7 @@ void MainControl::Rise() {
 void MainControl::Sum() {
     GameState_ = GameState::Sum;
     Broadcast(&IGameStateControl::Sum);
-    if (UIManager* ui = UIManager::Instance()) ui->GamingUI(false);
+    if (ScreenSwitch* ui = ScreenSwitch::Current()) ui->GamingUI(false);
     if (SumEff* sum = SumEff::Instance()) sum->StartEnd();
 }
 
@@ -118,7 +118,7 @@ void MainControl::ResetState() {
     GameState_ = GameState::ResetState;
     Broadcast(&IGameStateControl::ResetState);
     if (CatchedFishes* haul = CatchedFishes::Instance()) haul->Clear();
-    if (UIManager* ui = UIManager::Instance()) ui->MainUI(true);
+    if (ScreenSwitch* ui = ScreenSwitch::Current()) ui->MainUI(true);
     if (BossManager* boss = BossManager::Instance()) boss->GameEnd();
     BoxData::Instance().SetIsDouble(false);
     BoxData::Instance().SetIsCashShow(false);
@@ -128,7 +128,7 @@ void MainControl::ResetState() {
         if (GuideManager* guide = GuideManager::Instance()) guide->ShowClickCash();
     }
     Idle();
-    if (UIManager* ui = UIManager::Instance()) ui->RefreshDisplay();
+    if (ScreenSwitch* ui = ScreenSwitch::Current()) ui->RefreshDisplay();
 }
 
 void MainControl::ChooseUpgradeTutorial() {

@@ -3,6 +3,7 @@
 #include "game/bridge/AdController.h"
 #include "game/core/GameEndTime.h"
 #include "game/core/MainControl.h"
+#include "game/core/ScreenSwitch.h"
 #include "game/data/MapData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
@@ -12,7 +13,6 @@
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/dialogs/RateUs.h"
 #include "game/ui/screens/MapManager.h"
-#include "game/ui/screens/UIManager.h"
 
 #include "engine/log/Log.h"
 
@@ -102,7 +102,7 @@ void SumSystem::CheckMap() {
 }
 
 void SumSystem::ReSetGame() {
-    if (UIManager* ui = UIManager::Instance()) ui->MainUI(true);
+    if (ScreenSwitch* ui = ScreenSwitch::Current()) ui->MainUI(true);
     MainControl::Instance().ResetState();
     GameEndTime::EndGame();
     AdController::ShowInterstitial();

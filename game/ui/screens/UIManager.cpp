@@ -31,6 +31,7 @@ void OpenDialog(PopUIEnum id) {
 
 void UIManager::Awake() {
     instance_ = this;
+    ScreenSwitch::Register(this, this);
     // A boat unlocked by an upgrade shows its marker at once.
     engine::Ref<UIManager> self = this;
     PlayerData::SetMountUnlockedHook([self] {

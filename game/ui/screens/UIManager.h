@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/ScreenSwitch.h"
 #include "game/foundation/OptimizedComponent.h"
 
 #include "engine/core/Object.h"
@@ -16,21 +17,21 @@ class MapManager;
 
 /// The main screen between casts and the in-round display: shows one or the other, binds the
 /// main screen's buttons and shows the cash elements only to players from a paid campaign.
-class UIManager : public OptimizedComponent {
+class UIManager : public OptimizedComponent, public ScreenSwitch {
 public:
     static UIManager* Instance() { return instance_.get(); }
-    /// Registers the instance and binds the six buttons.
+    /// Registers the instance (also as the round's ScreenSwitch) and binds the six buttons.
     void Awake() override;
     /// Follows the attribution notices, refreshes the display and checks for a new boat.
     void Start() override;
 
     /// Shows (after refreshing the offline earnings) or hides the main screen.
-    void MainUI(bool show);
+    void MainUI(bool show) override;
     /// Shows or hides the in-round display.
-    void GamingUI(bool show);
+    void GamingUI(bool show) override;
     /// Cash elements for non-organic players, their stand-in art for the others, and the
     /// reminder markers from the player's progress.
-    void RefreshDisplay();
+    void RefreshDisplay() override;
 
     /// Opens the settings dialog while the round is idle.
     void Setting();
