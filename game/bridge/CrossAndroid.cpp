@@ -3,11 +3,11 @@
 #include "game/bridge/ADLoading.h"
 #include "game/bridge/AdController.h"
 #include "game/bridge/AnalysisController.h"
+#include "game/bridge/GoldHookReceiver.h"
 #include "game/bridge/HostText.h"
 #include "game/bridge/IIsViedoReady.h"
 #include "game/bridge/PostAndGetIcon.h"
 #include "game/data/BoxData.h"
-#include "game/hook/Player.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -251,7 +251,7 @@ void CrossAndroid::OnLuckCallBack(const std::string& text) {
                       "    数量 ==== " + std::to_string(luck->count));
     if (luck->prize == "goldhook") {
         BoxData::Instance().SetIsDouble(true);
-        if (Player* player = Player::Instance()) player->HookToGold();
+        if (GoldHookReceiver* player = GoldHookReceiver::Current()) player->HookToGold();
     }
 }
 

@@ -29,13 +29,17 @@ SoundController* Sound() { return SoundController::Instance(); }
 
 void Player::Awake() {
     instance_ = this;
+    GoldHookReceiver::Register(this, this);
     playerAni = GetComponent<engine::SkeletonAnimation>();
     if (engine::SkeletonAnimation* ani = playerAni.get(); ani && ani->valid())
         hookBone = ani->FindBone(kHookBone);
 }
 
 void Player::OnDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    if (instance_.get() == this) {
+        instance_.reset();
+        GoldHookReceiver::Unregister(this);
+    }
 }
 
 void Player::Start() { StartRoutine(StartUp()); }

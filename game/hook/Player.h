@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/bridge/GoldHookReceiver.h"
 #include "game/core/GameStateControl.h"
 
 #include "engine/core/Object.h"
@@ -21,7 +22,7 @@ namespace game {
 /// and cheer animations; the end of the cast starts the hook's descent; holds the looping
 /// bubbling and reel sounds; throws the catch onto the boat at the end of the round; plays
 /// the upgrade and gold-hook effects.
-class Player : public GameStateControl {
+class Player : public GameStateControl, public GoldHookReceiver {
 public:
     /// Animation names on the angler's skeleton.
     static constexpr const char* kIdle = "changtai";
@@ -73,7 +74,7 @@ public:
     /// Bounces the boat.
     void PlayBoatScale();
     /// Turns the hook gold (half a second later) with its glow following the hook point.
-    void HookToGold();
+    void HookToGold() override;
 
     void Awake() override;
     void Start() override;
