@@ -1,9 +1,9 @@
 #include "game/core/Gaming.h"
 
+#include "game/core/Haul.h"
 #include "game/data/BoxData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
-#include "game/fish/CatchedFishes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -31,7 +31,7 @@ void Gaming::ExitCreazy() {
 void Gaming::RefreshDisplay() {
     if (engine::GameObject* parent = goldParent.get()) parent->SetActive(!BoxData::Instance().GetIsDouble());
     if (engine::Text* label = fishNum.get()) {
-        const CatchedFishes* haul = CatchedFishes::Existing();
+        const Haul* haul = Haul::Current();
         const int caught = haul ? haul->GetNormalCount() : 0;
         label->SetText(std::to_string(caught) + "/" + std::to_string(SkillData::Instance().GetFish()));
     }

@@ -6,12 +6,12 @@
 #include "game/core/Gaming.h"
 #include "game/core/GuideManager.h"
 #include "game/core/RewardBox.h"
+#include "game/core/RoundTally.h"
 #include "game/core/ScreenSwitch.h"
 #include "game/data/BoxData.h"
 #include "game/data/GuideData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
-#include "game/economy/SumEff.h"
 #include "game/fish/CatchedFishes.h"
 
 #include <algorithm>
@@ -111,7 +111,7 @@ void MainControl::Sum() {
     GameState_ = GameState::Sum;
     Broadcast(&IGameStateControl::Sum);
     if (ScreenSwitch* ui = ScreenSwitch::Current()) ui->GamingUI(false);
-    if (SumEff* sum = SumEff::Instance()) sum->StartEnd();
+    if (RoundTally* sum = RoundTally::Current()) sum->StartEnd();
 }
 
 void MainControl::ResetState() {

@@ -18,7 +18,10 @@
 
 namespace game {
 
-void SumEff::Awake() { instance_ = this; }
+void SumEff::Awake() {
+    instance_ = this;
+    RoundTally::Register(this, this);
+}
 
 void SumEff::Start() {
     if (engine::Button* button = hurry.get()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/RoundTally.h"
 #include "game/foundation/OptimizedComponent.h"
 
 #include "engine/core/Object.h"
@@ -26,15 +27,16 @@ class SumEffParam;
 /// The end-of-round tally: one row per caught fish or boss with its icon and price, a
 /// running total, a coin sound and an effect per row; then it starts the settlement chain.
 /// The coins are paid by the payout dialog the chain opens, not here.
-class SumEff : public OptimizedComponent {
+class SumEff : public OptimizedComponent, public RoundTally {
 public:
     static SumEff* Instance() { return instance_.get(); }
+    /// Registers the instance, also as the round's RoundTally.
     void Awake() override;
     /// Binds the hurry button.
     void Start() override;
 
     /// Starts the tally `sumLerp` seconds from now.
-    void StartEnd();
+    void StartEnd() override;
 
     /// "c", five blanks, "+" and a blank: what the total label shows before the amount.
     static constexpr const char* kTotalPrefix = "c     + ";

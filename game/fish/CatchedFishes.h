@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/core/Haul.h"
 #include "game/fish/Fish.h"
 #include "game/fish/FishPrice.h"
 #include "game/foundation/SingletonManager.h"
-#include "game/hook/Haul.h"
 
 #include "engine/core/Object.h"
 

@@ -1,12 +1,12 @@
 #include "game/hook/Hook.h"
 
 #include "game/core/GuideManager.h"
+#include "game/core/Haul.h"
 #include "game/core/MainControl.h"
 #include "game/core/RewardBox.h"
 #include "game/data/GameData.h"
 #include "game/data/GuideData.h"
 #include "game/data/SkillData.h"
-#include "game/hook/Haul.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"

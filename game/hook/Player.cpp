@@ -2,11 +2,11 @@
 
 #include "game/audio/SoundController.h"
 #include "game/bridge/UtilsAndroid.h"
+#include "game/core/Haul.h"
 #include "game/core/MainControl.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerData.h"
 #include "game/foundation/Dbg.h"
-#include "game/hook/Haul.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Animator.h"

@@ -4,9 +4,9 @@
 
 namespace game {
 
-/// What the hook carries, as the hook and the angler see it. The fish module's catch list
-/// (CatchedFishes) implements it and registers itself when it becomes the round's one list,
-/// so the hook asks about its load without reaching up into the fish.
+/// What the hook carries, as the round, the hook and the angler see it. The fish module's
+/// catch list (CatchedFishes) implements it and registers itself when it becomes the round's
+/// one list, so they ask about the load without reaching up into the fish.
 class Haul {
 public:
     /// The haul registered last, while the object that registered it lives; else nullptr.
