@@ -20,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
 
 using namespace game;
@@ -55,16 +53,7 @@ protected:
     void PlayARound() {
         ASSERT_TRUE(engine::UiTest::Click(h.scene(), "btnStart"));
         ASSERT_TRUE(h.StepUntil([] { return State() == GameState::Fishing; }, 60));
-        engine::Vector2 finger{540, 600};
-        h.PointerDown(finger);
-        for (int frame = 0; State() != GameState::Sum && frame < 60 * 60; ++frame) {
-            finger.x = 540 + 420 * std::sin(frame * 0.05f);
-            h.PointerMove(finger);
-            h.Step();
-        }
-        h.PointerUp(finger);
-        PopUIBase* payout = PopUIManager::Instance()->Find(PopUIEnum::rewardCoin);
-        ASSERT_TRUE(h.StepUntil([payout] { return payout->IsOpen(); }, 60));
+        ASSERT_TRUE(gametest::SteerUntilThePayout(h, 600));
     }
 
     /// Presses the video button `path`, and the host reports the video skipped.

@@ -14,6 +14,7 @@
 #include "game/ui/dialogs/PopUIBase.h"
 #include "game/ui/dialogs/PopUIManager.h"
 #include "game/ui/screens/RankListManager.h"
+#include "tests/game/SettledTaps.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -214,16 +215,7 @@ void Open(engine::GameHarness& h, PopUIEnum id) {
 void PlayARound(engine::GameHarness& h) {
     ASSERT_TRUE(engine::UiTest::Click(h.scene(), "btnStart"));
     ASSERT_TRUE(h.StepUntil([] { return MainControl::Instance().gameState() == GameState::Fishing; }, 60));
-    engine::Vector2 finger{540, 600};
-    h.PointerDown(finger);
-    for (int frame = 0; MainControl::Instance().gameState() != GameState::Sum && frame < 60 * 60; ++frame) {
-        finger.x = 540 + 420 * std::sin(frame * 0.05f);
-        h.PointerMove(finger);
-        h.Step();
-    }
-    h.PointerUp(finger);
-    PopUIBase* payout = PopUIManager::Instance()->Find(PopUIEnum::rewardCoin);
-    ASSERT_TRUE(h.StepUntil([payout] { return payout->IsOpen(); }, 60));
+    ASSERT_TRUE(gametest::SteerUntilThePayout(h, 600));
 }
 
 TEST_F(DoubleTap, TheEndOfARound) {

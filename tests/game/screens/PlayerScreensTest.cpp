@@ -103,16 +103,7 @@ TEST_F(NewPlayerScreens, TheFirstDaysHintsPointAtWhatTheyName) {
     const engine::Vector3 hook = engine::Camera::main()->WorldToScreenPoint(Hook::HookTransform->position());
     const float scale = float(h.options().screenWidth) / float(kWidth);
     h.Drag({hook.x * scale, hook.y * scale}, {hook.x * scale + 300, hook.y * scale - 40}, 0.3f);
-    engine::Vector2 finger{540, 900};
-    h.PointerDown(finger);
-    for (int frame = 0; state() != GameState::Sum && frame < 60 * 60; ++frame) {
-        finger.x = 540 + 420 * std::sin(frame * 0.05f);
-        h.PointerMove(finger);
-        h.Step();
-    }
-    h.PointerUp(finger);
-    PopUIBase* payout = PopUIManager::Instance()->Find(PopUIEnum::rewardCoin);
-    ASSERT_TRUE(h.StepUntil([payout] { return payout->IsOpen(); }, 60));
+    ASSERT_TRUE(gametest::SteerUntilThePayout(h, 900));
     gametest::WaitForDialogsToSettle(h);
     h.StepSeconds(0.3f);
     KeepPicture("hint-payout");
@@ -287,14 +278,7 @@ TEST_F(RoundScreens, TheFrenzyALongTallyAndThePhoneOffer) {
     SkillData::Instance().SetFishlevel(40);
     mc().StartHook();
     ASSERT_TRUE(h.StepUntil([] { return state() == GameState::Fishing; }, 60));
-    engine::Vector2 finger{540, 900};
-    h.PointerDown(finger);
-    for (int frame = 0; state() != GameState::Sum && frame < 60 * 90; ++frame) {
-        finger.x = 540 + 420 * std::sin(frame * 0.05f);
-        h.PointerMove(finger);
-        h.Step();
-    }
-    h.PointerUp(finger);
+    gametest::SteerUntilTheTally(h, 900, 60 * 90);
     EXPECT_GE(CatchedFishes::Instance()->TotalCount(), 30);
     ASSERT_TRUE(h.StepUntil([this] { return Active("hurryHint"); }, 10));
     h.StepSeconds(3);

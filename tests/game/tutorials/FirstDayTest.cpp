@@ -114,16 +114,7 @@ protected:
 
     /// Steers the hook from side to side until the round's catch is paid out.
     void FishUntilThePayout() {
-        engine::Vector2 finger{540, 900};
-        h.PointerDown(finger);
-        for (int frame = 0; State() != GameState::Sum && frame < 60 * 60; ++frame) {
-            finger.x = 540 + 420 * std::sin(frame * 0.05f);
-            h.PointerMove(finger);
-            h.Step();
-        }
-        h.PointerUp(finger);
-        PopUIBase* payout = PopUIManager::Instance()->Find(PopUIEnum::rewardCoin);
-        ASSERT_TRUE(h.StepUntil([payout] { return payout->IsOpen(); }, 60));
+        ASSERT_TRUE(gametest::SteerUntilThePayout(h, 900));
         gametest::WaitForDialogsToSettle(h);
     }
 
