@@ -1,6 +1,6 @@
+#include "LoggedProblems.h"
 #include "MemoryItems.h"
 
-#include "engine/log/Log.h"
 #include "engine/storage/ItemStore.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +15,6 @@ namespace {
 
 class ItemStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::Reset();
-        engine::Log::SetEcho(false);
-        listener_ = engine::Log::Subscribe([this](const engine::LogRecord& r) {
-            if (r.level >= engine::LogLevel::Warning) problems_.emplace_back(r.text);
-        });
-    }
-    void TearDown() override {
-        engine::Log::Unsubscribe(listener_);
-        engine::Log::SetEcho(true);
-    }
     std::unique_ptr<engine::ItemStore> Open() {
         auto items = std::make_unique<MemoryItems>(items_);
         lastItems_ = items.get();
@@ -35,7 +24,7 @@ protected:
     std::shared_ptr<std::map<std::string, std::string>> items_ = std::make_shared<std::map<std::string, std::string>>();
     MemoryItems* lastItems_ = nullptr;
     std::vector<std::string> problems_;
-    int listener_ = 0;
+    LoggedProblems logged_{problems_};
 };
 
 TEST_F(ItemStoreTest, ValuesAreWrittenAtOnceAsTaggedTextsAndReadBackByTheNextOpen) {

@@ -1,6 +1,6 @@
+#include "LoggedProblems.h"
 #include "TempDir.h"
 
-#include "engine/log/Log.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/testing/SmallFilesystem.h"
 
@@ -25,16 +25,7 @@ namespace {
 class SqliteStoreFailureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::Reset();
-        engine::Log::SetEcho(false);
-        listener_ = engine::Log::Subscribe([this](const engine::LogRecord& r) {
-            if (r.level >= engine::LogLevel::Warning) problems_.emplace_back(r.text);
-        });
         path_ = (dir_.path() / "progress.db").string();
-    }
-    void TearDown() override {
-        engine::Log::Unsubscribe(listener_);
-        engine::Log::SetEcho(true);
     }
 
     static std::string ReadFile(const std::string& path) {
@@ -79,8 +70,8 @@ protected:
 
     TempDir dir_;
     std::string path_;
-    int listener_ = 0;
     std::vector<std::string> problems_;
+    LoggedProblems logged_{problems_};
 };
 
 // Root reads every file, so the refusal is checked in a child that gives up root first.

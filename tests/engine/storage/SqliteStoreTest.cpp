@@ -1,6 +1,6 @@
+#include "LoggedProblems.h"
 #include "TempDir.h"
 
-#include "engine/log/Log.h"
 #include "engine/storage/SqliteStore.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +18,7 @@ namespace {
 class SqliteStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::Reset();
-        engine::Log::SetEcho(false);
-        listener_ = engine::Log::Subscribe([this](const engine::LogRecord& r) {
-            if (r.level >= engine::LogLevel::Warning) problems_.emplace_back(r.text);
-        });
         path_ = (dir_.path() / "save" / "prefs.db").string();
-    }
-    void TearDown() override {
-        engine::Log::Unsubscribe(listener_);
-        engine::Log::SetEcho(true);
     }
 
     static void WriteFile(const std::string& path, const std::string& bytes) {
@@ -71,8 +62,8 @@ protected:
 
     TempDir dir_;
     std::string path_;
-    int listener_ = 0;
     std::vector<std::string> problems_;
+    LoggedProblems logged_{problems_};
 };
 
 TEST_F(SqliteStoreTest, ValuesSurviveCloseAndReopen) {
