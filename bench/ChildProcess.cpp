@@ -13,7 +13,6 @@ extern char** environ;
 
 namespace bench {
 
-namespace {
 std::string SelfPath() {
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -21,7 +20,6 @@ std::string SelfPath() {
     self[length] = 0;
     return self;
 }
-} // namespace
 
 ChildRun RunChild(const std::vector<std::string>& args) {
     ChildRun run;

@@ -17,6 +17,9 @@ struct ChildRun {
     std::string output;
 };
 
+/// The path of the running program (this benchmark binary); empty when it cannot be read.
+std::string SelfPath();
+
 /// Runs `args` (args[0] is the program's path) to its end, its standard error discarded.
 /// It is started by a small helper process (this binary run with --measure-child), because
 /// Linux counts the memory of the process a program is started from into the program's

@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace bench {
 
@@ -39,19 +38,11 @@ namespace {
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-std::string SelfPath() {
-    char self[4096];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) return {};
-    self[length] = 0;
-    return self;
-}
-
 // Peak resident memory of a process that builds the real scene and draws one picture of it
 // (run by itself, so nothing else of the benchmarks counts), and the textures it holds.
 void PeakMemory(benchmark::State& state, const char* what) {
     bench::ChildRun run;
-    for (auto _ : state) run = bench::RunChild({SelfPath(), "--memory-probe", what});
+    for (auto _ : state) run = bench::RunChild({bench::SelfPath(), "--memory-probe", what});
     if (!run.ok) {
         state.SkipWithError("the memory probe failed");
         return;
