@@ -75,4 +75,12 @@ LabelStyle::Quad LabelStyle::Place(const DrawCommand& c, int width, int height, 
     return q;
 }
 
+std::array<Vector2, 4> LabelStyle::WholePixelCorners(const Quad& q) {
+    const float left = std::round(q.left);
+    const float upper = std::round(q.top);
+    const float right = left + (q.right - q.left);
+    const float lower = upper - (q.top - q.bottom);
+    return {Vector2{left, upper}, Vector2{right, upper}, Vector2{right, lower}, Vector2{left, lower}};
+}
+
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ public:
     /// Where a label picture of `width` x `height` pixels, with `outline` pixels of outline
     /// around its text, drawn at `scale`, goes in the box of `c` by its alignment.
     static Quad Place(const DrawCommand& c, int width, int height, int outline, float scale);
+    /// The corners of `q` with its top-left corner on whole pixels and its size kept, in the
+    /// order top-left, top-right, bottom-right, bottom-left (y up).
+    static std::array<Vector2, 4> WholePixelCorners(const Quad& q);
 };
 
 } // namespace engine

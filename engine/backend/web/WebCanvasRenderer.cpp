@@ -4,7 +4,6 @@
 #include "engine/render/Textures.h"
 
 #include <algorithm>
-#include <cmath>
 
 extern "C" {
 int tw_canvas_start();
@@ -81,14 +80,10 @@ void WebCanvasRenderer::Submit(const DrawList& list) {
             const WebLabels::Label* label = labels_.Get(c, list.Text(c), list.Font(c));
             if (!label) break;
             const LabelStyle::Quad q = LabelStyle::Place(c, label->width, label->height, label->outline, label->scale);
-        // Whole pixels keep the glyphs sharp.
-        const float left = std::round(q.left);
-        const float upper = std::round(q.top);
-        const float right = left + (q.right - q.left);
-        const float lower = upper - (q.top - q.bottom);
+            // Whole pixels keep the glyphs sharp.
             Push(0, static_cast<float>(label->texture),
                  Rect{0, 0, static_cast<float>(label->width), static_cast<float>(label->height)},
-                 {Vector2{left, upper}, Vector2{right, upper}, Vector2{right, lower}, Vector2{left, lower}}, c.color.a);
+                 LabelStyle::WholePixelCorners(q), c.color.a);
             break;
         }
         }

@@ -286,13 +286,9 @@ void WebGlRenderer::Draw(const DrawList& list, const DrawCommand& c) {
         const WebLabels::Label* label = labels_.Get(c, list.Text(c), list.Font(c));
         if (!label) return;
         const LabelStyle::Quad q = LabelStyle::Place(c, label->width, label->height, label->outline, label->scale);
-        // Whole pixels keep the glyphs sharp.
-        const float left = std::round(q.left);
-        const float upper = std::round(q.top);
-        const float right = left + (q.right - q.left);
-        const float lower = upper - (q.top - q.bottom);
         const Color tint{1, 1, 1, c.color.a};
-        AddQuad(label->texture, {Vector2{left, upper}, Vector2{right, upper}, Vector2{right, lower}, Vector2{left, lower}},
+        // Whole pixels keep the glyphs sharp.
+        AddQuad(label->texture, LabelStyle::WholePixelCorners(q),
                 {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}}, tint, Color::white(), 0);
         break;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace {
@@ -10,6 +11,7 @@ using engine::DrawCommand;
 using engine::LabelStyle;
 using engine::TextAlignment;
 using engine::TextVerticalAlignment;
+using engine::Vector2;
 
 TEST(LabelStyleTest, SizesAreSetInStepsThatGrowWithTheSize) {
     const struct {
@@ -43,6 +45,15 @@ TEST(LabelStyleTest, LabelsSitInTheirBoxByTheirAlignment) {
         EXPECT_FLOAT_EQ(q.right - q.left, 100);
         EXPECT_FLOAT_EQ(q.top - q.bottom, 40);
     }
+}
+
+TEST(LabelStyleTest, WholePixelCornersMoveTheTopLeftCornerToAPixelAndKeepTheSize) {
+    // A label of 100.5 x 40.25 pixels whose corner lies off the pixel grid.
+    const std::array<Vector2, 4> corners = LabelStyle::WholePixelCorners({10.25f, 50.75f, 110.75f, 10.5f});
+    EXPECT_EQ(corners[0], (Vector2{10, 51}));
+    EXPECT_EQ(corners[1], (Vector2{110.5f, 51}));
+    EXPECT_EQ(corners[2], (Vector2{110.5f, 10.75f}));
+    EXPECT_EQ(corners[3], (Vector2{10, 10.75f}));
 }
 
 TEST(LabelStyleTest, TheKeyChangesWithThePictureButNotWithTheAlphaOrTheBox) {
