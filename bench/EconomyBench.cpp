@@ -1,7 +1,7 @@
 #include "engine/testing/alloc/AllocationCount.h"
 
 #include "game/economy/OfflineSystem.h"
-#include "game/economy/PowerData.h"
+#include "game/data/PowerData.h"
 #include "game/economy/PowerSystem.h"
 #include "game/scene/GameScene.h"
 

@@ -6,7 +6,7 @@
 #include "game/core/MainControl.h"
 #include "game/core/RewardBox.h"
 #include "game/core/StartSelectManager.h"
-#include "game/economy/PowerData.h"
+#include "game/data/PowerData.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

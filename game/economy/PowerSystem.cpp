@@ -1,6 +1,6 @@
 #include "game/economy/PowerSystem.h"
 
-#include "game/economy/PowerData.h"
+#include "game/data/PowerData.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -18,7 +18,15 @@ void SetCountdown(const engine::Ref<engine::Text>& label, const char* text) {
 }
 } // namespace
 
-void PowerSystem::Awake() { _instance = this; }
+void PowerSystem::Awake() {
+    _instance = this;
+    Register(this, this);
+}
+
+void PowerSystem::PowerSpent() {
+    StartTimer();
+    UpdateText();
+}
 
 void PowerSystem::Start() {
     ShowTimer(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/PowerDisplay.h"
 #include "game/foundation/OptimizedComponent.h"
 
 #include "engine/core/ApplicationPause.h"
@@ -15,11 +16,12 @@ namespace game {
 /// Shows the energy count and the countdown to the next refill, and performs the timed
 /// refills: refills due since the last one are granted at once, the rest by a countdown of
 /// frame-time seconds while energy is below its maximum.
-class PowerSystem : public OptimizedComponent, public engine::IApplicationPause {
+class PowerSystem : public OptimizedComponent, public engine::IApplicationPause, public PowerDisplay {
 public:
     /// The live system, or nullptr.
     static PowerSystem* Instance() { return _instance.get(); }
 
+    /// Becomes the live system and the stored energy's display.
     void Awake() override;
     void Start() override;
     /// Back from the background: the refills due by the clock are granted and the countdown
@@ -34,6 +36,8 @@ public:
     void ReAddPowerWithOutTime();
     /// Sets the count label: energy " / " 30.
     void UpdateText();
+    /// A unit was spent: StartTimer, then UpdateText.
+    void PowerSpent() override;
 
     engine::Ref<engine::Text> count;
     /// Countdown on the main screen; hidden while energy is full.

@@ -9,7 +9,7 @@
 #include "game/economy/BoxManager.h"
 #include "game/economy/MoneyData.h"
 #include "game/economy/OfflineSystem.h"
-#include "game/economy/PowerData.h"
+#include "game/data/PowerData.h"
 #include "game/economy/SkillControl.h"
 #include "game/fish/CatchedFishes.h"
 #include "game/fish/Fish.h"

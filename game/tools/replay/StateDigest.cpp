@@ -3,7 +3,7 @@
 #include "game/core/MainControl.h"
 #include "game/data/SkillData.h"
 #include "game/economy/MoneyData.h"
-#include "game/economy/PowerData.h"
+#include "game/data/PowerData.h"
 #include "game/fish/CatchableBoss.h"
 #include "game/fish/CatchedFishes.h"
 #include "game/fish/Fish.h"

@@ -7,7 +7,7 @@
 #include "game/data/GameData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
-#include "game/economy/PowerData.h"
+#include "game/data/PowerData.h"
 #include "game/fish/FishFactory.h"
 #include "game/scene/GameScene.h"
 

@@ -6,7 +6,7 @@
 #include "game/economy/BoxManager.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/OfflineSystem.h"
-#include "game/economy/PowerData.h"
+#include "game/data/PowerData.h"
 #include "game/ui/dialogs/Cash2Coin.h"
 #include "game/ui/dialogs/PopUIBase.h"
 #include "game/ui/dialogs/RateUs.h"

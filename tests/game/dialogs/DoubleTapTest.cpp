@@ -8,7 +8,7 @@
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
 #include "game/economy/MoneyData.h"
-#include "game/economy/PowerData.h"
+#include "game/data/PowerData.h"
 #include "game/fish/CatchedFishes.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/dialogs/PopUIBase.h"

@@ -1,7 +1,7 @@
 #include "EconomyHarness.h"
 
 #include "game/economy/OfflineSystem.h"
-#include "game/economy/PowerData.h"
+#include "game/data/PowerData.h"
 #include "game/economy/PowerSystem.h"
 
 #include "engine/core/ApplicationPause.h"

@@ -10,7 +10,7 @@
 #include "game/core/MainControl.h"
 #include "game/economy/BoxCoinData.h"
 #include "game/economy/MoneyManager.h"
-#include "game/economy/PowerData.h"
+#include "game/data/PowerData.h"
 #include "game/economy/PowerSystem.h"
 #include "game/data/GameData.h"
 #include "game/data/MapData.h"

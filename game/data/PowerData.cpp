@@ -1,6 +1,6 @@
-#include "game/economy/PowerData.h"
+#include "game/data/PowerData.h"
 
-#include "game/economy/PowerSystem.h"
+#include "game/data/PowerDisplay.h"
 
 #include "engine/log/Log.h"
 #include "engine/platform/DateTime.h"
@@ -28,10 +28,7 @@ bool PowerData::GetPower() {
     const int power = GetPowerInt();
     if (power <= 0) return false;
     engine::Store::SetInt(kPowerKey, power - 1);
-    if (PowerSystem* system = PowerSystem::Instance()) {
-        system->StartTimer();
-        system->UpdateText();
-    }
+    if (PowerDisplay* display = PowerDisplay::Current()) display->PowerSpent();
     return true;
 }
 
