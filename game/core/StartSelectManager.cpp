@@ -1,13 +1,14 @@
 #include "game/core/StartSelectManager.h"
 
 #include "game/bridge/AnalysisController.h"
+#include "game/core/GoldFishOdds.h"
 #include "game/data/BoxData.h"
 #include "game/data/GameData.h"
 #include "game/data/SkillData.h"
-#include "game/fish/FishFactory.h"
 #include "game/foundation/Utils.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
@@ -41,7 +42,7 @@ void StartSelectManager::OnDestroy() {
 void StartSelectManager::Begin(std::function<void()> callback) {
     if (!fishFactory) {
         if (engine::Scene* scene = engine::Scene::Active())
-            fishFactory = scene->FindObjectOfType<FishFactory>();
+            fishFactory = dynamic_cast<engine::Component*>(scene->FindObjectOfType<GoldFishOdds>());
     }
     if (!moneySprite) {
         std::vector<Select> others;
@@ -106,7 +107,7 @@ StartSelectEnum StartSelectManager::Draw() const {
 }
 
 void StartSelectManager::CallFunction(StartSelectEnum result) {
-    if (FishFactory* factory = fishFactory.get()) factory->SetGoldFishPercentageOffset(0);
+    if (GoldFishOdds* odds = Odds()) odds->SetGoldFishPercentageOffset(0);
     GameData::ExtraRevenueUpFive(false);
     SkillData& skills = SkillData::Instance();
     skills.isDeepUp = false;
@@ -116,7 +117,7 @@ void StartSelectManager::CallFunction(StartSelectEnum result) {
         GameData::ExtraRevenueUpFive(true);
         break;
     case StartSelectEnum::goldFish:
-        if (FishFactory* factory = fishFactory.get()) factory->SetGoldFishPercentageOffset(kGoldFishOffset);
+        if (GoldFishOdds* odds = Odds()) odds->SetGoldFishPercentageOffset(kGoldFishOffset);
         break;
     case StartSelectEnum::threeFish:
         skills.isGetFishUp = true;
@@ -128,6 +129,8 @@ void StartSelectManager::CallFunction(StartSelectEnum result) {
         break;
     }
 }
+
+GoldFishOdds* StartSelectManager::Odds() const { return dynamic_cast<GoldFishOdds*>(fishFactory.get()); }
 
 void StartSelectManager::Refrese() {
     if (!AnalysisController::IsNonOrganic()) return;

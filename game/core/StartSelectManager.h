@@ -11,6 +11,7 @@
 
 namespace engine {
 class Animator;
+class Component;
 class GameObject;
 class Image;
 struct Sprite;
@@ -18,7 +19,7 @@ struct Sprite;
 
 namespace game {
 
-class FishFactory;
+class GoldFishOdds;
 
 /// The start bonuses the roulette can give.
 enum class StartSelectEnum : int32_t { coin = 0, goldFish = 1, threeFish = 2, tenMax = 3, giftCard = 4 };
@@ -62,7 +63,8 @@ public:
     float aniTime = 1;
     /// Real seconds between the start of the cast and hiding the panel.
     float offTime = 0.5f;
-    engine::Ref<FishFactory> fishFactory;
+    /// The scene's fish factory (its GoldFishOdds), found at the first spin and again once gone.
+    engine::Ref<engine::Component> fishFactory;
     std::function<void()> action;
     const engine::Sprite* moneySprite = nullptr;
     /// The cash box is active for this cast: the result is the gift card.
@@ -73,6 +75,7 @@ public:
 private:
     engine::Routine Spin();
     StartSelectEnum Draw() const;
+    GoldFishOdds* Odds() const;
 
     bool subscribed_ = false;
     static inline engine::Ref<StartSelectManager> _instance;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/GameStateControl.h"
+#include "game/core/GoldFishOdds.h"
 #include "game/data/DistributionInfo.h"
 #include "game/data/FishInfo.h"
 
@@ -21,7 +22,7 @@ class Fish;
 /// once the hook has passed it. Every fish and the bottle hang under its transform; fish come
 /// from and go back to FishPool. Its per-frame sequences (spawning one table row per frame,
 /// the frenzy watch, the fish's own swimming) are stepped at the end of every frame.
-class FishFactory : public GameStateControl, public engine::FrameSystem {
+class FishFactory : public GameStateControl, public engine::FrameSystem, public GoldFishOdds {
 public:
     /// The scene's factory, or nullptr.
     static FishFactory* Instance() { return instance_.get(); }
@@ -60,7 +61,7 @@ public:
 
     /// Percentage points added to both gold-fish bounds (the gold start bonus sets 10).
     int GetGoldFishPercentageOffset() const { return goldFishPercentageOffset; }
-    void SetGoldFishPercentageOffset(int value) { goldFishPercentageOffset = value; }
+    void SetGoldFishPercentageOffset(int value) override { goldFishPercentageOffset = value; }
 
     void RunPhase(engine::Scene& scene, engine::FramePhase phase) override;
 
