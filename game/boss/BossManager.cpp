@@ -24,6 +24,16 @@
 
 namespace game {
 
+namespace {
+
+// The state machine reaches the one manager (made on demand) as its BossEncounter.
+[[maybe_unused]] const bool kEncounterInstalled = [] {
+    BossEncounter::Install([]() -> BossEncounter* { return BossManager::Instance(); });
+    return true;
+}();
+
+} // namespace
+
 std::string BossManager::AppearedKey(int id) { return std::string(bossFlag) + std::to_string(id); }
 
 int BossManager::DrawEncounterDepth(const BossInfo& info, int lineDepth) {

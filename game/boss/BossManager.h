@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/boss/BossQueue.h"
+#include "game/core/BossEncounter.h"
 #include "game/data/BossInfo.h"
 #include "game/foundation/SingletonManager.h"
 
@@ -19,8 +20,9 @@ class BossUI;
 /// Decides in which casts a boss turns up, which one and at what depth, and runs the
 /// encounter from the moment the rising hook passes that depth until the fight is decided.
 /// Each map has its own bosses; a boss becomes due after a number of eligible casts (casts
-/// whose line reaches its least depth), and due bosses wait in the queue.
-class BossManager : public SingletonManager<BossManager> {
+/// whose line reaches its least depth), and due bosses wait in the queue. The state machine
+/// drives it as its BossEncounter.
+class BossManager : public SingletonManager<BossManager>, public BossEncounter {
 public:
     /// One boss of the current map and its cast counter.
     struct BossSpawnInfo {
@@ -50,7 +52,7 @@ public:
     void ChangeMap(int mapId);
     /// Counts the cast, queues the bosses that became due and, unless this is a gold-hook or a
     /// cash-bottle cast, places one for this cast.
-    void CheckSpawnBoss();
+    void CheckSpawnBoss() override;
     /// The boss has reached the hook: the fight state and the fight screen.
     void ShowFight();
     /// A tap on the boss.
@@ -59,7 +61,9 @@ public:
     /// with Rise (caught) or Fishing (escaped).
     void FightEnd(bool success);
     /// Releases a boss left on screen at the end of the round and stops a pending encounter.
-    void GameEnd();
+    void GameEnd() override;
+    /// Outcome of the last fight (isCatched).
+    bool IsCatched() const override { return isCatched; }
 
     /// The boss placed for this cast or met in it, or nullptr.
     Boss* CurrentBoss() const { return boss.get(); }

@@ -1,10 +1,11 @@
 #include "game/core/MainControl.h"
 
 #include "game/audio/SoundController.h"
-#include "game/boss/BossManager.h"
 #include "game/bridge/AnalysisController.h"
+#include "game/core/BossEncounter.h"
 #include "game/core/Gaming.h"
 #include "game/core/GuideManager.h"
+#include "game/core/Haul.h"
 #include "game/core/RewardBox.h"
 #include "game/core/RoundTally.h"
 #include "game/core/ScreenSwitch.h"
@@ -12,7 +13,6 @@
 #include "game/data/GuideData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SkillData.h"
-#include "game/fish/CatchedFishes.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ void MainControl::StartHook() {
     GameState_ = GameState::StartHook;
     Broadcast(&IGameStateControl::StartHook);
     if (ScreenSwitch* ui = ScreenSwitch::Current()) ui->MainUI(false);
-    if (BossManager* boss = BossManager::Instance()) boss->CheckSpawnBoss();
+    if (BossEncounter* boss = BossEncounter::Obtain()) boss->CheckSpawnBoss();
     AllGold = BoxData::Instance().GetIsDouble();
 }
 
@@ -94,8 +94,8 @@ void MainControl::BossFight() {
 void MainControl::BossHide() {
     GameState_ = GameState::BossHide;
     Broadcast(&IGameStateControl::BossHide);
-    BossManager* boss = BossManager::Instance();
-    if (boss && boss->isCatched) {
+    BossEncounter* boss = BossEncounter::Obtain();
+    if (boss && boss->IsCatched()) {
         Rise();
     } else {
         Fishing();
@@ -117,9 +117,9 @@ void MainControl::Sum() {
 void MainControl::ResetState() {
     GameState_ = GameState::ResetState;
     Broadcast(&IGameStateControl::ResetState);
-    if (CatchedFishes* haul = CatchedFishes::Instance()) haul->Clear();
+    if (Haul* haul = Haul::Obtain()) haul->Clear();
     if (ScreenSwitch* ui = ScreenSwitch::Current()) ui->MainUI(true);
-    if (BossManager* boss = BossManager::Instance()) boss->GameEnd();
+    if (BossEncounter* boss = BossEncounter::Obtain()) boss->GameEnd();
     BoxData::Instance().SetIsDouble(false);
     BoxData::Instance().SetIsCashShow(false);
     ChooseUpgradeTutorial();

@@ -24,6 +24,12 @@ void Throw(Catchable& item, engine::Transform* target, float speed, float gravit
     item.gameObject()->AddComponent<ThrowOut>()->Init(target, speed, gravity, shrink, end);
 }
 
+// The state machine empties the round's one list (made on demand) as the Haul.
+[[maybe_unused]] const bool kHaulInstalled = [] {
+    Haul::Install([]() -> Haul* { return CatchedFishes::Instance(); });
+    return true;
+}();
+
 } // namespace
 
 engine::Transform* CatchedFishes::HookTr() { return Hook::HookTransform; }

@@ -56,7 +56,7 @@ public:
     /// Sends every caught item flying onto the boat.
     void ThrowOutAllFishes() override;
     /// Empties the haul at the end of the round.
-    void Clear();
+    void Clear() override;
 
     void LateUpdate() override;
 

@@ -1,4 +1,5 @@
 #include "game/boss/BossManager.h"
+#include "game/fish/CatchedFishes.h"
 #include "game/core/GameStateControl.h"
 #include "tests/game/NamedStateListener.h"
 #include "game/core/MainControl.h"
@@ -133,3 +134,58 @@ TEST_F(MainControlTest, StartHookReadsTheGoldHook) {
 }
 
 } // namespace
+
+// The round's end and a cast's start drive the haul and the bosses after every listener has
+// heard the transition, and make them when the scene has none yet.
+TEST_F(MainControlTest, HaulAndBossesMadeOnDemandAndDrivenAfterTheListeners) {
+    ASSERT_EQ(CatchedFishes::Existing(), nullptr);
+    ASSERT_EQ(BossManager::Existing(), nullptr);
+    mc().ResetState();
+    CatchedFishes* haul = CatchedFishes::Existing();
+    BossManager* bosses = BossManager::Existing();
+    ASSERT_NE(haul, nullptr);
+    ASSERT_NE(bosses, nullptr);
+
+    // The listener still sees this round's count; the list is emptied after it.
+    haul->NormalCount = 3;
+    int heardCount = -1;
+    a->react = [&](const std::string& what) {
+        if (what == "ResetState") heardCount = haul->NormalCount;
+    };
+    mc().ResetState();
+    EXPECT_EQ(heardCount, 3);
+    EXPECT_EQ(haul->NormalCount, 0);
+
+    // The listener hears StartHook before the cast counts for the boss.
+    bosses->ChangeMap(-1);
+    BossManager::BossSpawnInfo entry;
+    entry.id = 1;
+    entry.playNum = 4;
+    entry.appeared = true;
+    entry.appearInterval = 1000;
+    bosses->bossSpawnInfoList = {entry};
+    int heardPlays = -1;
+    a->react = [&](const std::string& what) {
+        if (what == "StartHook") heardPlays = bosses->bossSpawnInfoList.at(0).playNum;
+    };
+    mc().StartHook();
+    EXPECT_EQ(heardPlays, 4);
+    EXPECT_EQ(bosses->bossSpawnInfoList.at(0).playNum, 5);
+    EXPECT_EQ(CatchedFishes::Existing(), haul);
+    EXPECT_EQ(BossManager::Existing(), bosses);
+}
+
+TEST_F(MainControlTest, CastStartAndBossHideMakeTheBossManager) {
+    for (bool startHook : {true, false}) {
+        scene.Clear();
+        engine::StaticResets::ResetAll();
+        ASSERT_EQ(BossManager::Existing(), nullptr);
+        if (startHook) {
+            mc().StartHook();
+        } else {
+            mc().BossHide();
+            EXPECT_EQ(mc().gameState(), GameState::Fishing);
+        }
+        EXPECT_NE(BossManager::Existing(), nullptr) << (startHook ? "StartHook" : "BossHide");
+    }
+}
