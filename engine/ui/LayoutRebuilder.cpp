@@ -21,12 +21,11 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
 }
 
 void LayoutRebuilder::Walk(RectTransform* rt, int axis, uint32_t pass, const Rect* parentRect) {
-    GameObject* go = rt->gameObject();
-    const auto& kids = go->children();
+    const std::vector<RectTransform*>& kids = rt->childRects();
     if (axis == 0) {
-        for (const auto& kid : kids) {
-            if (!kid->activeInHierarchy()) continue;
-            if (auto* child = RectTransform::Get(kid.get())) child->AbsorbTransformMove();
+        for (RectTransform* entry : kids) {
+            if (!entry->gameObject()->activeInHierarchy()) continue;
+            if (RectTransform* child = RectTransform::ChildAt(entry)) child->AbsorbTransformMove();
         }
     }
     if (ContentSizeFitter* f = rt->fitter(); f && f->isActiveAndEnabled()) f->SetLayoutAlongAxis(axis, pass);
@@ -47,9 +46,9 @@ void LayoutRebuilder::Walk(RectTransform* rt, int axis, uint32_t pass, const Rec
     const uint64_t version = RectTransform::LayoutStructureVersion();
     bool below = rt->layoutGroup() != nullptr || rt->fitter() != nullptr;
     for (std::size_t i = 0; i < kids.size(); ++i) {
-        GameObject* kid = kids[i].get();
+        GameObject* kid = kids[i]->gameObject();
         if (kid->isDestroying()) continue;
-        RectTransform* child = RectTransform::Get(kid);
+        RectTransform* child = RectTransform::ChildAt(kids[i]);
         if (!child) continue;
         const bool knownPlain = child->layoutBelowVersion_ == version && !child->layoutBelow_;
         if (!kid->activeInHierarchy()) {

@@ -44,10 +44,25 @@ RectTransform* RectTransform::Get(const GameObject* object) {
 }
 
 RectTransform* RectTransform::parentRect() const {
-    for (GameObject* p = gameObject()->parentObject(); p; p = p->parentObject()) {
-        if (auto* rt = Get(p)) return rt;
+    const uint64_t version = LayoutStructureVersion();
+    if (parentVersion_ == version && (!parentRect_ || !parentRect_->life().destroying)) return parentRect_;
+    RectTransform* found = nullptr;
+    for (GameObject* p = gameObject()->parentObject(); p && !found; p = p->parentObject()) found = Get(p);
+    // One being destroyed is looked past now and found again when it is gone.
+    parentRect_ = found;
+    parentVersion_ = version;
+    return found;
+}
+
+const std::vector<RectTransform*>& RectTransform::childRects() const {
+    const uint64_t version = LayoutStructureVersion();
+    if (childVersion_ == version) return childRects_;
+    childRects_.clear();
+    for (const auto& kid : gameObject()->children()) {
+        if (RectTransform* rt = Get(kid.get())) childRects_.push_back(rt);
     }
-    return nullptr;
+    childVersion_ = version;
+    return childRects_;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -231,6 +246,9 @@ const LayoutSizes& RectTransform::LayoutInput(uint32_t pass) {
 }
 
 RectTransform::RectTransform() { ++structureVersion_; }
+
+// A RectTransform freed without OnDestroy (never awoken) must not stay in anyone's lookups.
+RectTransform::~RectTransform() { ++structureVersion_; }
 
 uint64_t RectTransform::LayoutStructureVersion() { return structureVersion_ + GameObject::hierarchyVersion(); }
 

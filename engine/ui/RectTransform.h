@@ -78,8 +78,18 @@ public:
     /// The screen point lies inside the rectangle.
     bool ContainsScreenPoint(Vector2 screen) const;
 
-    /// The nearest RectTransform above this one, or nullptr.
+    /// The nearest RectTransform above this one, or nullptr. Remembered while the UI's
+    /// structure is unchanged (LayoutStructureVersion).
     RectTransform* parentRect() const;
+    /// The RectTransforms of this object's children in sibling order (a child without one is
+    /// left out), what Get gives for each. Remembered while the UI's structure is unchanged, so
+    /// the layout, pointer and drawing walks do not look each child up every frame. Read it
+    /// through ChildAt: an entry may be a RectTransform being destroyed.
+    const std::vector<RectTransform*>& childRects() const;
+    /// What Get gives for the object of an entry of childRects (nullptr once it is being destroyed).
+    static RectTransform* ChildAt(RectTransform* entry) {
+        return entry->life().destroying ? Get(entry->gameObject()) : entry;
+    }
     /// The canvas this object draws on (its own, or the nearest above), or nullptr.
     Canvas* canvas() const;
 
@@ -111,6 +121,9 @@ public:
     const LayoutSizes& LayoutInput(uint32_t pass);
 
     RectTransform();
+    ~RectTransform() override;
+    RectTransform(const RectTransform&) = delete;
+    RectTransform& operator=(const RectTransform&) = delete;
     void OnDestroy() override;
 
 private:
@@ -133,6 +146,11 @@ private:
     // structure version noted (LayoutRebuilder).
     bool layoutBelow_ = true;
     uint64_t layoutBelowVersion_ = 0;
+    // The lookups remembered for the structure version noted (parentRect, childRects).
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable uint64_t parentVersion_ = 0;
+    mutable std::vector<RectTransform*> childRects_;
+    mutable uint64_t childVersion_ = 0;
     static inline uint64_t structureVersion_ = 1;
 
     static inline std::vector<Ref<RectTransform>> byObject_;

@@ -74,9 +74,9 @@ void UiOverlay::DrawNode(RectTransform* rt, const UiMatrix& m, const Rect& r, fl
         clip.active = true;
         if (clip.rect.width <= 0 || clip.rect.height <= 0) return;
     }
-    const auto& kids = go->children();
+    const std::vector<RectTransform*>& kids = rt->childRects();
     for (std::size_t i = 0; i < kids.size(); ++i) {
-        auto* child = RectTransform::Get(kids[i].get());
+        RectTransform* child = RectTransform::ChildAt(kids[i]);
         if (!child) continue;
         DrawNode(child, m * child->LocalMatrixIn(r), child->RectIn(r), alpha, clip, list, false);
     }

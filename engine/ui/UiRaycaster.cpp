@@ -40,9 +40,9 @@ Graphic* UiRaycaster::RaycastNode(RectTransform* rt, const UiMatrix& m, const Re
         mask && mask->isActiveAndEnabled() && !m.Bounds(r).Contains(screen)) {
         return nullptr;
     }
-    const auto& kids = go->children();
+    const std::vector<RectTransform*>& kids = rt->childRects();
     for (std::size_t i = kids.size(); i-- > 0;) {
-        auto* child = RectTransform::Get(kids[i].get());
+        RectTransform* child = RectTransform::ChildAt(kids[i]);
         if (!child) continue;
         if (Graphic* hit = RaycastNode(child, m * child->LocalMatrixIn(r), child->RectIn(r), screen, false)) {
             return hit;
