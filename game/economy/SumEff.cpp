@@ -3,8 +3,8 @@
 #include "game/audio/SoundController.h"
 #include "game/data/GameData.h"
 #include "game/economy/CoinText.h"
+#include "game/economy/SumChain.h"
 #include "game/economy/SumEffParam.h"
-#include "game/economy/SumSystem.h"
 #include "game/fish/CatchedFishes.h"
 
 #include "engine/anim/Animator.h"
@@ -128,7 +128,7 @@ engine::Routine SumEff::Tally() {
     }
     co_await engine::Seconds{sumInterval};
     ClearUp();
-    if (SumSystem* chain = SumSystem::Instance()) chain->doCall();
+    if (SumChain* chain = SumChain::Current()) chain->doCall();
     if (engine::Text* label = money.get()) label->gameObject()->SetActive(false);
     if (engine::GameObject* back = moneyBack.get()) back->SetActive(false);
 }

@@ -1,9 +1,9 @@
 #include "game/scene/TallyBuilder.h"
 
-#include "game/economy/CallStruct.h"
+#include "game/settlement/CallStruct.h"
 #include "game/economy/SumEff.h"
 #include "game/economy/SumEffParam.h"
-#include "game/economy/SumSystem.h"
+#include "game/settlement/SumSystem.h"
 #include "game/hook/AutoDeactivate.h"
 #include "game/scene/DialogKit.h"
 #include "game/scene/UiParts.h"

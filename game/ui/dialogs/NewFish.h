@@ -21,7 +21,7 @@ namespace game {
 /// pays ten times on every further card of the same showing.
 class NewFish : public VideoDialog, public IInjectFunction {
 public:
-    void Inject(SumSystem::Call eve) override { this->eve = std::move(eve); }
+    void Inject(IInjectFunction::Call eve) override { this->eve = std::move(eve); }
 
     /// The species on display.
     int unlockID = 0;
@@ -40,7 +40,7 @@ public:
     /// The species' name.
     engine::Ref<engine::Text> fishName;
     /// The settlement's continuation.
-    SumSystem::Call eve;
+    IInjectFunction::Call eve;
 
 protected:
     void BeforShow() override;

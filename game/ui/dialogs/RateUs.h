@@ -21,7 +21,7 @@ public:
     /// The dialog has been shown in this run.
     static inline bool Rated = false;
 
-    void Inject(SumSystem::Call eve) override { this->eve = std::move(eve); }
+    void Inject(IInjectFunction::Call eve) override { this->eve = std::move(eve); }
     /// First showing: binds the stars and both buttons.
     void Awake() override;
 
@@ -38,7 +38,7 @@ public:
     /// The store page opened by a full score.
     std::string storeUrl;
     /// The settlement's continuation.
-    SumSystem::Call eve;
+    IInjectFunction::Call eve;
 
 protected:
     void BeforShow() override { Refresh(); }

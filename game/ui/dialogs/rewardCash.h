@@ -12,10 +12,10 @@ public:
     /// Seconds between the tap and the video request (game time).
     static constexpr float kVideoDelay = 1.5f;
 
-    void Inject(SumSystem::Call eve) override { this->eve = std::move(eve); }
+    void Inject(IInjectFunction::Call eve) override { this->eve = std::move(eve); }
 
     /// The settlement's continuation.
-    SumSystem::Call eve;
+    IInjectFunction::Call eve;
 
 protected:
     void BeforShow() override;

@@ -13,12 +13,12 @@ public:
     /// "c" and six blanks: what the amount label shows before the amount.
     static constexpr const char* kAmountPrefix = "c      ";
 
-    void Inject(SumSystem::Call eve) override { this->eve = std::move(eve); }
+    void Inject(IInjectFunction::Call eve) override { this->eve = std::move(eve); }
 
     /// Hidden while the dialog is up.
     engine::Ref<engine::GameObject> bg;
     /// The settlement's continuation.
-    SumSystem::Call eve;
+    IInjectFunction::Call eve;
 
 protected:
     void BeforShow() override;

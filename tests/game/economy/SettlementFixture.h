@@ -7,7 +7,7 @@
 #include "game/data/PlayerData.h"
 #include "game/data/ResourceManager.h"
 #include "game/economy/MoneyData.h"
-#include "game/economy/SumSystem.h"
+#include "game/settlement/SumSystem.h"
 #include "game/fish/BottleItem.h"
 #include "game/fish/CatchedFishes.h"
 #include "game/fish/Fish.h"

@@ -1,4 +1,4 @@
-#include "game/economy/SumSystem.h"
+#include "game/settlement/SumSystem.h"
 
 #include "game/bridge/AdController.h"
 #include "game/core/GameEndTime.h"
@@ -27,7 +27,10 @@ void Open(PopUIEnum id) {
 }
 } // namespace
 
-void SumSystem::Awake() { instance_ = this; }
+void SumSystem::Awake() {
+    instance_ = this;
+    Register(this, this);
+}
 
 void SumSystem::Start() {
     if (PopUIManager* pop = PopUIManager::Instance()) {

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "game/economy/CallStruct.h"
+#include "game/economy/IInjectFunction.h"
+#include "game/economy/SumChain.h"
 #include "game/foundation/OptimizedComponent.h"
+#include "game/settlement/CallStruct.h"
 
 #include "engine/core/Object.h"
 
@@ -15,18 +17,20 @@ class MapManager;
 /// The end-of-round chain: runs its steps one after another, each opening at most one
 /// dialog and waiting until that dialog reports back, and ends by returning to the main
 /// screen. The chain's position survives between rounds and returns to 0 after the last step.
-class SumSystem : public OptimizedComponent {
+/// The tally starts it as its SumChain.
+class SumSystem : public OptimizedComponent, public SumChain {
 public:
     /// The continuation a dialog invokes when it has closed.
-    using Call = std::function<void()>;
+    using Call = IInjectFunction::Call;
 
     static SumSystem* Instance() { return instance_.get(); }
+    /// Becomes the live chain and the tally's SumChain.
     void Awake() override;
     /// Hands every dialog that accepts one the continuation, then sorts the steps.
     void Start() override;
 
     /// Runs the current step.
-    void doCall();
+    void doCall() override;
     /// Moves to the next step and runs it; after the last one the chain is back at 0.
     void doNextCall();
 
