@@ -12,26 +12,61 @@ function(tidewick_precompile_std name)
     endif()
 endfunction()
 
-# One static library per source folder: every .cpp below DIR (not in nested module
-# folders listed in EXCLUDE, nor the files listed in EXCLUDE_FILES, relative to DIR) is
-# compiled into NAME. New files are picked up on the next build without editing any CMakeLists.
+# Every header is included by its path from the repository root ("engine/core/Scene.h",
+# "game/fish/Fish.h"), but a library reaches only the headers of what it links: each library
+# exports one include root of its own, <build>/include/<library>, in which the build links its
+# source folders by their repository paths (<build>/include/game_fish/game/fish -> game/fish).
+# An include of a library it does not link finds no such file and fails the build.
+function(tidewick_stage_headers name)
+    set(root ${PROJECT_BINARY_DIR}/include/${name})
+    foreach(dir IN LISTS ARGN)
+        file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+        set(link ${root}/${rel})
+        if(IS_SYMLINK ${link})
+            file(READ_SYMLINK ${link} target)
+            if(target STREQUAL dir)
+                continue()
+            endif()
+            file(REMOVE ${link})
+        elseif(EXISTS ${link})
+            message(FATAL_ERROR "${link} is in the way of the include folder of ${name}")
+        endif()
+        get_filename_component(parent ${link} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${dir} ${link} SYMBOLIC)
+    endforeach()
+endfunction()
+
+# One static library per source folder (or per list of folders, DIR and ALSO): every .cpp below
+# them (not in nested module folders listed in EXCLUDE, nor the files listed in EXCLUDE_FILES,
+# relative to DIR unless absolute) is compiled into NAME. New files are picked up on the next build without
+# editing any CMakeLists. NAME exports the include root of its folders only (see above).
 function(tidewick_module name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;EXCLUDE_FILES" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    cmake_parse_arguments(ARG "" "" "ALSO;DEPS;EXCLUDE;EXCLUDE_FILES" ${ARGN})
+    set(sources "")
+    foreach(d IN ITEMS ${dir} LISTS ARG_ALSO)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${d}/*.cpp")
+        list(APPEND sources ${found})
+    endforeach()
     foreach(ex IN LISTS ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "^${dir}/${ex}/")
     endforeach()
     foreach(ex IN LISTS ARG_EXCLUDE_FILES)
-        list(REMOVE_ITEM sources "${dir}/${ex}")
+        if(NOT IS_ABSOLUTE ${ex})
+            set(ex "${dir}/${ex}")
+        endif()
+        list(REMOVE_ITEM sources "${ex}")
     endforeach()
+    tidewick_stage_headers(${name} ${dir} ${ARG_ALSO})
+    set(root ${PROJECT_BINARY_DIR}/include/${name})
     if(sources)
         add_library(${name} STATIC ${sources})
-        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_include_directories(${name} PUBLIC ${root})
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
         tidewick_precompile_std(${name} ${sources})
     else()
         add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_include_directories(${name} INTERFACE ${root})
         target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     endif()
 endfunction()
@@ -44,6 +79,8 @@ function(tidewick_test name dir)
         return()
     endif()
     add_executable(${name} ${sources})
+    # Tests sit above everything: they include from the repository root (their own helpers too).
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         TIDEWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
