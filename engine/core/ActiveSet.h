@@ -15,6 +15,8 @@ class ActiveSet {
 public:
     const std::vector<Component*>& items() const { return items_; }
     std::size_t size() const { return items_.size(); }
+    /// Rises with every member added or removed; for lists worked out from the members.
+    uint64_t version() const { return version_; }
 
     // Kept by Scene and Component as a member's state changes.
     void Add(Component* c);
@@ -22,6 +24,7 @@ public:
 
 private:
     std::vector<Component*> items_;
+    uint64_t version_ = 0;
 };
 
 } // namespace engine

@@ -34,7 +34,10 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag) {
+        tag_ = std::move(tag);
+        ++tagVersion_;
+    }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     Transform& transform() { return transform_; }
@@ -102,6 +105,8 @@ public:
     /// Counts every child taken from or given to any object (made, moved, reordered, gone), so
     /// a walk can tell that what it found below an object still stands.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    /// Counts every tag set on any object, so an answer worked out from tags can tell it holds.
+    static uint64_t tagVersion() { return tagVersion_; }
 
     // Scene plumbing: used by Transform, Component and Scene only.
     void Reparent(GameObject* newParent);
@@ -128,6 +133,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     static inline uint64_t hierarchyVersion_ = 0;
+    static inline uint64_t tagVersion_ = 0;
     bool destroying_ = false;
 };
 

@@ -71,11 +71,21 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
 }
 
+bool Camera::IsMainTagged() const {
+    const GameObject* object = gameObject();
+    if (object != taggedObject_ || taggedVersion_ != GameObject::tagVersion()) {
+        tagged_ = object && object->CompareTag("MainCamera");
+        taggedObject_ = object;
+        taggedVersion_ = GameObject::tagVersion();
+    }
+    return tagged_;
+}
+
 Camera* Camera::main() {
     Scene* active = Scene::Active();
     Camera* best = nullptr;
     for (Camera* c : AllCameras()) {
-        if (!c->isActiveAndEnabled() || !c->CompareTag("MainCamera")) continue;
+        if (!c->isActiveAndEnabled() || !c->IsMainTagged()) continue;
         if (active && &c->gameObject()->scene() != active) continue;
         if (!best || c->depth < best->depth ||
             (c->depth == best->depth && c->creationIndex_ < best->creationIndex_)) {

@@ -50,7 +50,13 @@ public:
     static Camera* main();
 
 private:
+    // Tagged "MainCamera"; the answer is kept until a tag is set anywhere.
+    bool IsMainTagged() const;
+
     uint64_t creationIndex_;
+    mutable const GameObject* taggedObject_ = nullptr;
+    mutable uint64_t taggedVersion_ = 0;
+    mutable bool tagged_ = false;
     mutable RenderView view_;
     mutable Vector3 forward_{0, 0, 1};
     mutable bool viewKept_ = false;

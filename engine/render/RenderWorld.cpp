@@ -30,6 +30,7 @@ bool DrawsIn(const RenderComponent* r, const Scene& scene) {
 RenderWorld::RenderWorld() {
     list_.Reserve(1024, 4096);
     items_.reserve(1024);
+    shown_.reserve(1024);
     emitters_.reserve(256);
 }
 
@@ -66,11 +67,17 @@ void RenderWorld::RunPhase(Scene& scene, FramePhase phase) {
 
 void RenderWorld::SimulateParticles(Scene& scene, float dt) {
     // The active emitters as the step begins, in the order they were made: one made (or
-    // switched on) while others advance waits for the next frame.
-    emitters_.clear();
-    for (Component* c : RenderComponent::Active().items()) {
-        auto* r = static_cast<RenderComponent*>(c);
-        if (r->simulated()) emitters_.push_back(static_cast<ParticleEmitter*>(r));
+    // switched on) while others advance waits for the next frame. Picked out of the active
+    // renderers again only when those have changed (being an emitter is fixed at making).
+    const ActiveSet& active = RenderComponent::Active();
+    if (!emittersKept_ || emittersVersion_ != active.version()) {
+        emitters_.clear();
+        for (Component* c : active.items()) {
+            auto* r = static_cast<RenderComponent*>(c);
+            if (r->simulated()) emitters_.push_back(static_cast<ParticleEmitter*>(r));
+        }
+        emittersVersion_ = active.version();
+        emittersKept_ = true;
     }
     for (ParticleEmitter* e : emitters_) {
         if (DrawsIn(e, scene)) e->Simulate(dt);
@@ -85,11 +92,9 @@ const DrawList& RenderWorld::Collect(Scene& scene) {
     if (camera && &camera->gameObject()->scene() == &scene) {
         list_.clearColor = camera->backgroundColor;
         const RenderView& view = camera->View();
-        for (const Component* c : RenderComponent::Active().items()) {
-            const auto* r = static_cast<const RenderComponent*>(c);
-            if (!DrawsIn(r, scene) || !r->MayShow(view)) continue;
-            items_.push_back({SortKey(*r), r});
-        }
+        shown_.clear();
+        index_.Collect(scene, view, shown_);
+        for (const RenderComponent* r : shown_) items_.push_back({SortKey(*r), r});
         std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
         for (const Item& item : items_) item.renderer->Draw(view, list_);
         stats_.renderers = static_cast<int>(items_.size());

@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameSystem.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RendererIndex.h"
 
 #include <cstdint>
 #include <vector>
@@ -50,6 +51,8 @@ public:
         int commands = 0;  ///< world commands written (after culling)
     };
     Stats stats() const { return stats_; }
+    /// The renderers walked each frame, with the sprites' kept world boxes.
+    const RendererIndex& index() const { return index_; }
 
 private:
     struct Item {
@@ -60,7 +63,12 @@ private:
     Scene* scene_ = nullptr;
     DrawList list_;
     std::vector<Item> items_;
+    RendererIndex index_;
+    std::vector<const RenderComponent*> shown_;
+    // The active emitters, kept while the active renderers stay the same.
     std::vector<ParticleEmitter*> emitters_;
+    uint64_t emittersVersion_ = 0;
+    bool emittersKept_ = false;
     std::vector<DrawContributor*> overlays_;
     Stats stats_;
 };

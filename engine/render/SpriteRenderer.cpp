@@ -47,35 +47,47 @@ Bounds SpriteRenderer::bounds() const {
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
+bool SpriteRenderer::WorldBox(Vector2& lo, Vector2& hi) const {
+    if (!sprite) return false;
+    const Affine3& m = transform()->localToWorld();
+    const std::array<Vector2, 4> local = LocalCorners();
+    lo = {1e30f, 1e30f};
+    hi = {-1e30f, -1e30f};
+    for (const Vector2& c : local) {
+        const Vector3 p = m.Apply(Vector3(c));
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return true;
+}
+
+bool SpriteRenderer::ShowRect(const RenderView& view, Vector2& lo, Vector2& hi) {
+    if (view.rotated || view.pixelsPerUnit <= 0) return false;
+    const float margin = 1 / view.pixelsPerUnit;
+    const float halfW = view.screenWidth * 0.5f / view.pixelsPerUnit + margin;
+    const float halfH = view.screenHeight * 0.5f / view.pixelsPerUnit + margin;
+    const Vector3& c = view.cameraPosition;
+    lo = {c.x - halfW, c.y - halfH};
+    hi = {c.x + halfW, c.y + halfH};
+    return true;
+}
+
 bool SpriteRenderer::MayShow(const RenderView& view) const {
     if (!sprite || view.rotated || view.pixelsPerUnit <= 0) return true;
     const Transform& tr = *transform();
     if (!boxKept_ || boxVersion_ != tr.worldVersion() || boxSprite_ != sprite || boxFlipX_ != flipX ||
         boxFlipY_ != flipY) {
-        const Affine3& m = tr.localToWorld();
-        const std::array<Vector2, 4> local = LocalCorners();
-        Vector2 lo{1e30f, 1e30f};
-        Vector2 hi{-1e30f, -1e30f};
-        for (const Vector2& c : local) {
-            const Vector3 p = m.Apply(Vector3(c));
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        }
-        boxMin_ = lo;
-        boxMax_ = hi;
+        WorldBox(boxMin_, boxMax_);
         boxSprite_ = sprite;
         boxVersion_ = tr.worldVersion();
         boxFlipX_ = flipX;
         boxFlipY_ = flipY;
         boxKept_ = true;
     }
-    // The screen in world units, a pixel wider on every side than Draw's own test.
-    const float margin = 1 / view.pixelsPerUnit;
-    const float halfW = view.screenWidth * 0.5f / view.pixelsPerUnit + margin;
-    const float halfH = view.screenHeight * 0.5f / view.pixelsPerUnit + margin;
-    const Vector3& c = view.cameraPosition;
-    return boxMax_.x >= c.x - halfW && boxMin_.x <= c.x + halfW && boxMax_.y >= c.y - halfH &&
-           boxMin_.y <= c.y + halfH;
+    Vector2 rectLo;
+    Vector2 rectHi;
+    ShowRect(view, rectLo, rectHi);
+    return BoxInRect(boxMin_, boxMax_, rectLo, rectHi);
 }
 
 void SpriteRenderer::Draw(const RenderView& view, DrawList& out) const {

@@ -31,6 +31,13 @@ public:
 
     /// Appends this renderer's command unless it lies off screen or is fully transparent.
     void Draw(const RenderView& view, DrawList& out) const override;
+    /// False for an empty or transparent label and for one whose text cannot reach the
+    /// screen from where it stands (Draw's first test, so those are neither sorted nor drawn).
+    bool MayShow(const RenderView& view) const override;
+
+private:
+    // Draw's first test; gives the label's pixel size and its anchor on screen.
+    bool Reach(const RenderView& view, float& pixelSize, Vector3& anchor) const;
 };
 
 } // namespace engine

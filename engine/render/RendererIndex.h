@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class RenderComponent;
+class Scene;
+class SpriteRenderer;
+class Transform;
+struct RenderView;
+
+/// The active renderers as RenderWorld walks them each frame (in the order they were made),
+/// with every sprite's world box kept between frames. A kept box holds while the sprite's
+/// transform keeps its worldVersion and no sprite renderer's picture or flips changed
+/// (SpriteRenderer::looksChanges), so a sprite that stays where it is costs one look at its
+/// transform instead of its renderer, object and transform. Follows the active set as it
+/// changes, keeping the boxes of those that stay.
+class RendererIndex {
+public:
+    /// Appends to `out`, in the order they were made, the active renderers of `scene` that may
+    /// show in `view`: exactly those for which DrawsIn and MayShow would both hold.
+    void Collect(const Scene& scene, const RenderView& view, std::vector<const RenderComponent*>& out);
+
+    /// Counts of the last Collect, for tests and benchmarks.
+    struct Stats {
+        int boxesWorkedOut = 0; ///< sprite boxes computed again (moved, new, or looks changed)
+    };
+    Stats stats() const { return stats_; }
+
+private:
+    struct Entry {
+        uint64_t key; // place in the active set (the renderer's creation)
+        const RenderComponent* renderer;
+        const SpriteRenderer* sprite; // null: another kind, asked each frame
+        const Transform* transform;
+        Vector2 lo, hi;
+        uint32_t version;
+        bool boxKept;
+        bool hasBox; // false: no picture, so MayShow says yes
+    };
+
+    void Follow();
+
+    std::vector<Entry> entries_;
+    std::vector<Entry> previous_;
+    uint64_t setVersion_ = 0;
+    uint64_t looksSeen_ = 0;
+    bool followed_ = false;
+    Stats stats_;
+};
+
+} // namespace engine

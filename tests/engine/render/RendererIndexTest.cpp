@@ -1,0 +1,243 @@
+#include "engine/render/RendererIndex.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CountedField.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// One command as text, floats in hex so that any difference at all shows.
+std::string Describe(const DrawList& list, std::size_t i) {
+    const DrawCommand& c = list[i];
+    std::string s;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "kind %d tex %d ", static_cast<int>(c.kind), static_cast<int>(c.texture));
+    s += buf;
+    for (const Vector2& p : c.corners) {
+        std::snprintf(buf, sizeof buf, "(%a %a)", p.x, p.y);
+        s += buf;
+    }
+    std::snprintf(buf, sizeof buf, " rgba %a %a %a %a src %a %a %a %a px %a", c.color.r, c.color.g, c.color.b,
+                  c.color.a, c.source.x, c.source.y, c.source.width, c.source.height, c.pixelSize);
+    s += buf;
+    if (c.kind == DrawKind::Text) s += " text " + std::string(list.Text(c));
+    return s;
+}
+
+std::vector<std::string> Describe(const DrawList& list) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < list.size(); ++i) out.push_back(Describe(list, i));
+    return out;
+}
+
+// A small sea: sprites in view and out of it (some below a moving parent, one with its
+// pivot at its left edge so that a flip swings it across the screen's edge), and labels.
+class RendererIndexTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        Screen::Reset();
+        Time::Reset();
+        GameObject* cam = scene.CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>();
+        world.Attach(scene);
+
+        edgeSprite.rect = {0, 0, 64, 64};
+        edgeSprite.texture = 3;
+        edgeSprite.pixelsPerUnit = 64;
+        edgeSprite.pivot = {0, 0.5f}; // hangs to the right of its object, or to the left flipped
+        wideSprite.rect = {0, 0, 640, 64};
+        wideSprite.texture = 4;
+        wideSprite.pixelsPerUnit = 64;
+
+        shoal = scene.CreateObject("shoal");
+        shoal->transform().SetPosition({0, -30, 0});
+        for (int i = 0; i < 4; ++i) {
+            near[i] = Sprite(("near" + std::to_string(i)).c_str(), {-3.0f + 2 * i, 2.0f * i - 4, 0}, i % 2, i);
+            Sprite(("deep" + std::to_string(i)).c_str(), {-3.0f + 2 * i, -2.0f * i, 0}, 1, 10 - i)
+                ->transform()
+                ->SetParent(&shoal->transform(), false);
+        }
+        edge = Sprite("edge", {7.0f, 3, 0}, 0, 20);
+        edge->sprite = &edgeSprite;
+        far = Sprite("far", {0, 40, 0}, 0, 0);
+        Label("mark", "10 m", {0, 5, 0});
+        Label("deepMark", "40 m", {0, -40, 0});
+    }
+    void TearDown() override { Time::Reset(); }
+
+    SpriteRenderer* Sprite(const char* name, Vector3 pos, int layer, int order) {
+        GameObject* o = scene.CreateObject(name);
+        o->transform().SetPosition(pos);
+        const float id = static_cast<float>(++made_) / 64;
+        auto* r = o->AddComponent<SpriteRenderer>(engine::Sprite::Placeholder(1, 1, Color(id, 0.5f, 0, 1)));
+        r->sortingLayer = layer;
+        r->sortingOrder = order;
+        return r;
+    }
+    TextRenderer* Label(const char* name, const char* text, Vector3 pos) {
+        GameObject* o = scene.CreateObject(name);
+        o->transform().SetPosition(pos);
+        auto* t = o->AddComponent<TextRenderer>();
+        t->SetText(text);
+        return t;
+    }
+
+    // The plain way: every renderer of the scene that is active and enabled, sorted by layer,
+    // order and creation, each asked to draw itself, the whole cut to the screen.
+    std::vector<std::string> Plain() {
+        std::vector<const RenderComponent*> all;
+        for (const RenderComponent* r : RenderComponent::All()) {
+            if (r->isActiveAndEnabled() && &r->gameObject()->scene() == &scene) all.push_back(r);
+        }
+        std::sort(all.begin(), all.end(), [](const RenderComponent* a, const RenderComponent* b) {
+            if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+            return a->creationIndex() < b->creationIndex();
+        });
+        DrawList list;
+        const RenderView& view = Camera::main()->View();
+        for (const RenderComponent* r : all) r->Draw(view, list);
+        list.ClipTo({0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)});
+        return Describe(list);
+    }
+
+    std::vector<std::string> Frame() {
+        scene.Frame(1 / 60.0f);
+        return Describe(world.drawList());
+    }
+
+    Scene scene;
+    RenderWorld world;
+    engine::Sprite edgeSprite;
+    engine::Sprite wideSprite;
+    GameObject* shoal = nullptr;
+    SpriteRenderer* edge = nullptr;
+    SpriteRenderer* far = nullptr;
+    SpriteRenderer* near[4] = {};
+    int made_ = 0;
+};
+
+TEST_F(RendererIndexTest, TheDrawListFollowsEveryKindOfChangeExactly) {
+    struct Case {
+        const char* change;
+        std::function<void(RendererIndexTest&)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"a sprite moves into view", [](RendererIndexTest& t) { t.far->transform()->SetPosition({1, 2, 0}); }},
+        {"a sprite moves out of view", [](RendererIndexTest& t) { t.near[1]->transform()->SetPosition({0, 50, 0}); }},
+        {"a parent brings its children into view",
+         [](RendererIndexTest& t) { t.shoal->transform().SetPosition({0, 1, 0}); }},
+        {"a parent turns its children",
+         [](RendererIndexTest& t) { t.shoal->transform().SetLocalEulerAngles({0, 0, 30}); }},
+        {"a parent's scale spreads its children",
+         [](RendererIndexTest& t) { t.shoal->transform().SetLocalScale({2, 2, 1}); }},
+        {"reparented, keeping its local place",
+         [](RendererIndexTest& t) { t.near[2]->transform()->SetParent(&t.far->gameObject()->transform(), false); }},
+        {"reparented back to the top",
+         [](RendererIndexTest& t) { t.near[2]->transform()->SetParent(nullptr, false); }},
+        {"disabled", [](RendererIndexTest& t) { t.near[0]->SetEnabled(false); }},
+        {"enabled again", [](RendererIndexTest& t) { t.near[0]->SetEnabled(true); }},
+        {"its object deactivated", [](RendererIndexTest& t) { t.near[3]->gameObject()->SetActive(false); }},
+        {"its object activated", [](RendererIndexTest& t) { t.near[3]->gameObject()->SetActive(true); }},
+        {"a sorting order raised", [](RendererIndexTest& t) { t.near[0]->sortingOrder = 40; }},
+        {"a sorting layer changed", [](RendererIndexTest& t) { t.near[3]->sortingLayer = -1; }},
+        {"a wider picture reaches the screen",
+         [](RendererIndexTest& t) {
+             SpriteRenderer* r = t.near[2];
+             r->transform()->SetPosition({11, 0, 0});
+             t.scene.Frame(1 / 60.0f); // off screen now; its box is kept
+             r->sprite = &t.wideSprite;
+         }},
+        {"a flip swings a picture onto the screen", [](RendererIndexTest& t) { t.edge->flipX = true; }},
+        {"a flip back swings it off", [](RendererIndexTest& t) { t.edge->flipX = false; }},
+        {"the picture taken away", [](RendererIndexTest& t) { t.near[0]->sprite = nullptr; }},
+        {"a flip upside down", [](RendererIndexTest& t) { t.near[3]->flipY = true; }},
+        {"a colour changed", [](RendererIndexTest& t) { t.near[3]->color = Color(0.5f, 0.5f, 1, 1); }},
+        {"faded out", [](RendererIndexTest& t) { t.near[3]->color.a = 0; }},
+        {"destroyed", [](RendererIndexTest& t) { GameObject::Destroy(t.near[2]->gameObject()); }},
+        {"a new sprite made in view", [](RendererIndexTest& t) { t.Sprite("new", {2, -2, 0}, 0, -5); }},
+        {"a label moved into view",
+         [](RendererIndexTest& t) { t.scene.Find("deepMark")->transform().SetPosition({2, -6, 0}); }},
+        {"a label's text changed",
+         [](RendererIndexTest& t) { t.scene.Find("mark")->GetComponent<TextRenderer>()->SetText("12 m"); }},
+        {"the camera moves down", [](RendererIndexTest&) { Camera::main()->transform()->SetPosition({0, -28, -10}); }},
+        {"the camera sees more",
+         [](RendererIndexTest&) { Camera::main()->orthographicSize = 30; }},
+    };
+    std::vector<std::string> before = Frame();
+    ASSERT_EQ(before, Plain());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply(*this);
+        const std::vector<std::string> drawn = Frame();
+        EXPECT_NE(drawn, before) << "the change showed nothing, so it tests nothing";
+        EXPECT_EQ(drawn, Plain());
+        // And again with nothing changed: what is kept still holds.
+        EXPECT_EQ(Frame(), drawn);
+        before = drawn;
+    }
+}
+
+TEST_F(RendererIndexTest, ASteadyFrameWorksOutNoBoxAgain) {
+    Frame();
+    EXPECT_GT(world.index().stats().boxesWorkedOut, 0);
+    Frame();
+    EXPECT_EQ(world.index().stats().boxesWorkedOut, 0);
+    // Only the moved one, then none.
+    far->transform()->SetPosition({0, 41, 0});
+    Frame();
+    EXPECT_EQ(world.index().stats().boxesWorkedOut, 1);
+    // Setting a picture that is there already changes nothing.
+    far->sprite = far->sprite.get();
+    edge->flipX = false;
+    Frame();
+    EXPECT_EQ(world.index().stats().boxesWorkedOut, 0);
+}
+
+TEST_F(RendererIndexTest, ASpriteOfAnotherSceneIsNotDrawnHere) {
+    const std::vector<std::string> alone = Frame();
+    Scene other;
+    scene.MakeActive(); // the camera's scene stays the one shown
+    GameObject* o = other.CreateObject("elsewhere");
+    o->AddComponent<SpriteRenderer>(engine::Sprite::Placeholder(1, 1, Color(1, 0, 1, 1)));
+    EXPECT_EQ(Frame(), alone);
+}
+
+uint64_t gCounted = 0;
+
+TEST(CountedFieldTest, CountsChangesOfValueOnly) {
+    gCounted = 0;
+    CountedField<int, &gCounted> a = 1;
+    CountedField<int, &gCounted> b = 2;
+    a = 1;
+    EXPECT_EQ(gCounted, 0u);
+    a = 3;
+    EXPECT_EQ(gCounted, 1u);
+    a = b; // from another field: a change too
+    EXPECT_EQ(gCounted, 2u);
+    EXPECT_EQ(static_cast<int>(a), 2);
+    a = b;
+    EXPECT_EQ(gCounted, 2u);
+    CountedField<int, &gCounted> c = a; // a copy is a new field, not a change
+    EXPECT_EQ(gCounted, 2u);
+    EXPECT_EQ(c.get(), 2);
+}
+
+} // namespace
