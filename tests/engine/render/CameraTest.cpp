@@ -124,6 +124,10 @@ TEST_F(CameraTest, MainIsTheActiveTaggedCameraOfLowestDepth) {
 
     second->SetActive(false);
     EXPECT_EQ(Camera::main(), camera);
+    other->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), untagged) << "tagged later, it is the main one at once";
+    other->SetTag("Untagged");
+    EXPECT_EQ(Camera::main(), camera);
     camera->SetEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
 }

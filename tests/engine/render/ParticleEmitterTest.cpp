@@ -122,6 +122,23 @@ TEST_F(ParticleEmitterTest, DeactivationClearsAndReactivationReplays) {
     EXPECT_TRUE(emitter->isEmitting());
 }
 
+TEST_F(ParticleEmitterTest, TheWorldAdvancesTheEmittersActiveAtEachFrame) {
+    Frames(2);
+    emitter->gameObject()->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(emitter->particleCount(), 3) << "switched on after the world began";
+
+    auto* more = scene.CreateObject("more")->AddComponent<ParticleEmitter>(8);
+    more->rateOverTime = 10;
+    more->startLifetimeMin = more->startLifetimeMax = 0.45f;
+    Frames(2);
+    EXPECT_EQ(more->particleCount(), 2) << "made while the world runs";
+
+    GameObject::Destroy(emitter->gameObject());
+    Frames(3); // the one gone is no longer advanced (the sanitizer build checks)
+    EXPECT_EQ(more->particleCount(), 5) << "each lives 0.45 s";
+}
+
 TEST_F(ParticleEmitterTest, GravitySpeedAndDirectionMoveParticles) {
     emitter->rateOverTime = 0;
     emitter->direction = 0;
