@@ -27,6 +27,19 @@ struct ServiceSet {
     Renderer* renderer = nullptr;
 };
 
+/// Slots a bundle empties for as long as it lives, as in a run without that service: the
+/// built-in default answers meanwhile (no host, no page opener, no audio device...).
+struct EmptySlots {
+    bool store = false;
+    bool clock = false;
+    bool host = false;
+    bool fetcher = false;
+    bool imageDecoder = false;
+    bool pages = false;
+    bool audio = false;
+    bool renderer = false;
+};
+
 /// Installs a ServiceSet for as long as it lives: every given service is installed when the
 /// bundle is made, in the order of ServiceSet's fields, and when it goes the slots get back
 /// what they held before, in the reverse order. The run's owner (the desktop app, the web page,
@@ -35,12 +48,17 @@ struct ServiceSet {
 ///     engine::Services services({.store = &store, .host = &host, .renderer = &renderer});
 ///     services.ShowScene(scene);
 ///
+/// A bundle made inside another one (a test that swaps a service for a while) installs over it
+/// and gives the outer services back when it goes; `empty` names slots it empties instead:
+///
+///     engine::Services noHost({}, {.host = true});
+///
 /// The active scene is the one slot that changes while the bundle lives (a simulated restart
 /// builds a new scene): ShowScene makes a scene the active one. A scene leaves the slot by
 /// itself when it is destroyed; one still active when the bundle goes leaves it then.
 class Services {
 public:
-    explicit Services(const ServiceSet& set);
+    explicit Services(const ServiceSet& set, const EmptySlots& empty = {});
     ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
@@ -48,12 +66,14 @@ public:
     /// Makes `scene` the active scene (Scene::Active).
     void ShowScene(Scene& scene);
 
-    /// What this bundle installed (nullptr where it left a slot alone).
+    /// What this bundle installed (nullptr where it left a slot alone or emptied it).
     const ServiceSet& installed() const { return installed_; }
 
 private:
     ServiceSet installed_;
     ServiceSet previous_;
+    /// The slots this bundle wrote (installed or emptied), to be given back.
+    EmptySlots taken_;
     Scene* scene_ = nullptr;
 };
 

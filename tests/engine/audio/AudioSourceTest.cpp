@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/services/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,12 @@ protected:
     void SetUp() override {
         Time::Reset();
         Log::SetEcho(false);
-        AudioDevice::Install(&device);
         object = scene.CreateObject("speaker");
         source = object->AddComponent<AudioSource>();
         source->SetClip(clip.get());
     }
     void TearDown() override {
         scene.Clear();
-        AudioDevice::Install(nullptr);
         Log::SetEcho(true);
         Time::Reset();
     }
@@ -44,6 +43,7 @@ protected:
 
     std::unique_ptr<AudioClip> clip = AudioClip::Make("splash", 1.0f);
     HeadlessAudioDevice device;
+    Services services{{.audio = &device}};
     Scene scene;
     GameObject* object = nullptr;
     AudioSource* source = nullptr;
@@ -207,7 +207,7 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsOnEveryActivation) {
 }
 
 TEST_F(AudioSourceTest, WithoutADeviceASourceStillKeepsTime) {
-    AudioDevice::Install(nullptr);
+    Services noDevice({}, {.audio = true});
     source->Play();
     EXPECT_EQ(source->voice(), kNoVoice);
     Run(0.5f);

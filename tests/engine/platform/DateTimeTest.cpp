@@ -1,5 +1,7 @@
 #include "engine/platform/DateTime.h"
 
+#include "engine/services/Services.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -128,7 +130,7 @@ TEST(DateTimeTest, MinuteOfDayAndOrdering) {
 
 TEST(ClockTest, LocalNowFollowsTheInstalledClock) {
     engine::ManualClock manual({2024, 3, 5, 7, 8, 9, 10});
-    engine::Clock::Install(&manual);
+    engine::Services services({.clock = &manual});
     EXPECT_EQ(engine::Clock::LocalNow(), (DateTime{2024, 3, 5, 7, 8, 9, 10}));
     manual.AdvanceMinutes(90);
     EXPECT_EQ(engine::Clock::LocalNow(), (DateTime{2024, 3, 5, 8, 38, 9, 10}));
@@ -139,9 +141,12 @@ TEST(ClockTest, LocalNowFollowsTheInstalledClock) {
 
     // Another clock installed takes over at once.
     engine::ManualClock other({2030, 1, 2, 3, 4, 5, 6});
-    engine::Clock::Install(&other);
-    EXPECT_EQ(engine::Clock::LocalNow(), (DateTime{2030, 1, 2, 3, 4, 5, 6}));
-    engine::Clock::Install(nullptr);
+    {
+        engine::Services later({.clock = &other});
+        EXPECT_EQ(engine::Clock::LocalNow(), (DateTime{2030, 1, 2, 3, 4, 5, 6}));
+    }
+    // And when it goes, the first one is back.
+    EXPECT_EQ(engine::Clock::LocalNow().year, 1999);
 }
 
 /// Runs with the time zone `tz` in force, then puts the old one back.

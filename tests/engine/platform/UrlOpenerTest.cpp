@@ -2,9 +2,11 @@
 
 #include "engine/backend/headless/RecordingUrlOpener.h"
 #include "engine/log/Log.h"
+#include "engine/services/Services.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,15 +20,14 @@ protected:
         subscription_ = engine::Log::Subscribe([this](const engine::LogRecord& r) {
             if (r.level >= engine::LogLevel::Warning) problems.emplace_back(r.text);
         });
-        engine::UrlOpener::Install(&opener);
     }
     void TearDown() override {
-        engine::UrlOpener::Install(nullptr);
         engine::Log::Unsubscribe(subscription_);
         engine::Log::SetEcho(true);
     }
 
     engine::RecordingUrlOpener opener;
+    engine::Services services{{.pages = &opener}};
     std::vector<std::string> problems;
 
 private:
@@ -61,23 +62,24 @@ TEST_F(UrlOpenerTest, EverythingElseIsRefusedWithOneError) {
 }
 
 TEST_F(UrlOpenerTest, NoOpenerOrAFailingOneReportsFalse) {
-    engine::UrlOpener::Install(nullptr);
-    EXPECT_FALSE(engine::OpenURL("https://example.org/"));
-    EXPECT_EQ(problems.size(), 1u);
+    {
+        engine::Services noOpener({}, {.pages = true});
+        EXPECT_FALSE(engine::OpenURL("https://example.org/"));
+        EXPECT_EQ(problems.size(), 1u);
+    }
 
     FailingOpener failing;
-    engine::UrlOpener::Install(&failing);
+    engine::Services refusing({.pages = &failing});
     problems.clear();
     EXPECT_FALSE(engine::OpenURL("https://example.org/"));
     EXPECT_EQ(problems.size(), 1u);
-    engine::UrlOpener::Install(nullptr);
 }
 
 TEST_F(UrlOpenerTest, AnOpenerThatGoesAwayUninstallsItself) {
-    {
-        engine::RecordingUrlOpener shortLived;
-        engine::UrlOpener::Install(&shortLived);
-    }
+    auto shortLived = std::make_unique<engine::RecordingUrlOpener>();
+    engine::Services briefly({.pages = shortLived.get()});
+    // Gone before its bundle: it takes itself out of the slot.
+    shortLived.reset();
     EXPECT_EQ(engine::UrlOpener::Current(), nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/services/Services.h"
 #include "engine/testing/alloc/AllocationCount.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST(RenderAllocations, SteadyFramesAllocateNothing) {
     RenderWorld world;
     world.Attach(scene);
     RecordingRenderer recorder;
-    Renderer::Install(&recorder);
+    Services services({.renderer = &recorder});
 
     // Warm-up: buffers grow to the scene's size and the particle pool fills.
     for (int i = 0; i < 120; ++i) scene.Frame(1 / 60.0f);
@@ -67,7 +68,6 @@ TEST(RenderAllocations, SteadyFramesAllocateNothing) {
     }
     EXPECT_EQ(engine::AllocationCount() - before, 0u);
 
-    Renderer::Install(nullptr);
     Time::Reset();
 }
 

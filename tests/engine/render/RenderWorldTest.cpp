@@ -9,6 +9,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/services/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,8 @@ protected:
         camera = cam->AddComponent<Camera>();
         camera->backgroundColor = Color(0, 0.2f, 0.4f, 1);
         world.Attach(scene);
-        Renderer::Install(&recorder);
     }
-    void TearDown() override {
-        Renderer::Install(nullptr);
-        Time::Reset();
-    }
+    void TearDown() override { Time::Reset(); }
 
     // A 1 m placeholder whose colour's red channel identifies it in the draw list.
     SpriteRenderer* AddSprite(const char* name, float id, Vector3 pos, int layer, int order) {
@@ -57,6 +54,7 @@ protected:
     Camera* camera = nullptr;
     RenderWorld world;
     RecordingRenderer recorder;
+    Services services{{.renderer = &recorder}};
 };
 
 TEST_F(RenderWorldTest, SortsByLayerThenOrderThenCreation) {

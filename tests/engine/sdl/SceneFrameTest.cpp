@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/services/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +34,15 @@ protected:
         cam->transform().SetPosition({0, 0, -10});
         cam->AddComponent<Camera>()->backgroundColor = background;
         world.Attach(scene);
-        Renderer::Install(&surface);
     }
     void TearDown() override {
-        Renderer::Install(nullptr);
         world.Detach();
         Screen::Reset();
     }
 
     const Color background = Color::FromBytes(0, 0, 80);
     SurfaceRenderer surface{108, 192};
+    Services services{{.renderer = &surface}};
     Scene scene;
     RenderWorld world;
 };

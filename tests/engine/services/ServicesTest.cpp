@@ -102,6 +102,26 @@ TEST(Services, AnInnerBundleGivesBackWhatTheOuterOneInstalled) {
     ExpectSlots(outer.All());
 }
 
+TEST(Services, AnEmptyingBundleLeavesTheDefaultsUntilItGoes) {
+    Kit outer;
+    Services first(outer.All());
+    {
+        Services without({}, {.store = true, .host = true, .pages = true, .audio = true});
+        ServiceSet want = outer.All();
+        want.store = nullptr;
+        want.host = nullptr;
+        want.pages = nullptr;
+        want.audio = nullptr;
+        ExpectSlots(want);
+        EXPECT_EQ(without.installed().host, nullptr);
+        // The built-in store answers meanwhile, fresh.
+        EXPECT_FALSE(Store::HasKey("k"));
+        Store::SetInt("k", 4);
+    }
+    ExpectSlots(outer.All());
+    EXPECT_FALSE(outer.store.HasKey("k"));
+}
+
 TEST(Services, ASlotLeftEmptyIsNotTouched) {
     Kit kit;
     ScriptedHost byHand;

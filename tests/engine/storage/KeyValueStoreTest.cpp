@@ -2,6 +2,7 @@
 #include "TempDir.h"
 
 #include "engine/log/Log.h"
+#include "engine/services/Services.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/SqliteStore.h"
@@ -138,19 +139,20 @@ TEST(StoreTest, UsesAFreshMemoryStoreUntilOneIsInstalled) {
     EXPECT_EQ(engine::Store::GetInt("Coins"), 10);
 
     engine::MemoryStore installed;
-    engine::Store::Install(&installed);
-    EXPECT_EQ(&engine::Store::Current(), &installed);
-    EXPECT_FALSE(engine::Store::HasKey("Coins"));
-    engine::Store::SetString("Name", "PLAYER");
-    engine::Store::SetFloat("Cash", 1.25f);
-    EXPECT_EQ(installed.GetString("Name"), "PLAYER");
-    EXPECT_EQ(engine::Store::GetFloat("Cash"), 1.25f);
-    engine::Store::DeleteKey("Name");
-    EXPECT_FALSE(installed.HasKey("Name"));
-    engine::Store::DeleteAll();
-    EXPECT_FALSE(installed.HasKey("Cash"));
+    {
+        engine::Services services({.store = &installed});
+        EXPECT_EQ(&engine::Store::Current(), &installed);
+        EXPECT_FALSE(engine::Store::HasKey("Coins"));
+        engine::Store::SetString("Name", "PLAYER");
+        engine::Store::SetFloat("Cash", 1.25f);
+        EXPECT_EQ(installed.GetString("Name"), "PLAYER");
+        EXPECT_EQ(engine::Store::GetFloat("Cash"), 1.25f);
+        engine::Store::DeleteKey("Name");
+        EXPECT_FALSE(installed.HasKey("Name"));
+        engine::Store::DeleteAll();
+        EXPECT_FALSE(installed.HasKey("Cash"));
+    }
 
-    engine::Store::Install(nullptr);
     EXPECT_FALSE(engine::Store::HasKey("Coins"));
     EXPECT_EQ(engine::Store::GetString("Name", "none"), "none");
 }
