@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ChangeWatch.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -71,6 +72,7 @@ void GameObject::Attach(std::unique_ptr<Component> owned) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (watch_) watch_->Changed(watchKey_);
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class ChangeWatch;
 class Component;
 class Scene;
 
@@ -50,6 +51,13 @@ public:
     /// Activates or deactivates the object; components below it get their enable or disable
     /// calls (in hierarchy order), and deactivation stops their routines.
     void SetActive(bool active);
+    /// Tells `watch` (with `key`) whenever this object's own active flag changes, before its
+    /// components hear of it. nullptr stops the telling.
+    void Watch(ChangeWatch* watch, uint32_t key = 0) {
+        watch_ = watch;
+        watchKey_ = key;
+    }
+    ChangeWatch* watch() const { return watch_; }
     /// Destroy has been called; the object goes at the end of the frame.
     bool isDestroying() const { return destroying_; }
 
@@ -130,6 +138,8 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    ChangeWatch* watch_ = nullptr;
+    uint32_t watchKey_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     static inline uint64_t hierarchyVersion_ = 0;

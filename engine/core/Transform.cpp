@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/ChangeWatch.h"
 #include "engine/core/GameObject.h"
 
 #include <cstring>
@@ -23,6 +24,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 void Transform::WorldChanged() {
     ++worldVersion_;
+    if (watch_) watch_->Changed(watchKey_);
     if (!cachedBelow_) return;
     valid_ = 0;
     cachedBelow_ = false;

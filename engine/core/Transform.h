@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class ChangeWatch;
 class GameObject;
 
 /// Position, rotation and scale of a scene object, relative to its parent. World values are
@@ -54,6 +55,14 @@ public:
     void WorldChanged();
     /// Scene plumbing: the transform of the parent object, kept by GameObject.
     void SetParentLink(Transform* parent) { parent_ = parent; }
+    /// Tells `watch` (with `key`) whenever this transform's world values may have changed: at
+    /// every change of its own local values or its parent, and at a change above it while its
+    /// world values are kept here (read since its last change). nullptr stops the telling.
+    void Watch(ChangeWatch* watch, uint32_t key = 0) {
+        watch_ = watch;
+        watchKey_ = key;
+    }
+    ChangeWatch* watch() const { return watch_; }
 
     /// Point from this transform's local space to world space, and back.
     Vector3 TransformPoint(Vector3 local) const;
@@ -104,6 +113,8 @@ private:
     mutable uint8_t valid_ = 0;
     mutable bool cachedBelow_ = false;
     uint32_t worldVersion_ = 0;
+    uint32_t watchKey_ = 0;
+    ChangeWatch* watch_ = nullptr;
 };
 
 } // namespace engine
