@@ -155,6 +155,8 @@ void BM_CastFishPass(benchmark::State& state) {
     for (auto _ : state) factory.RunPhase(scene.harness().scene(), engine::FramePhase::EndOfFrame);
     state.counters["fish_alive"] = static_cast<double>(factory.fishes.size());
     state.counters["fish_near_hook"] = static_cast<double>(near);
+    state.counters["fish_visited"] = static_cast<double>(factory.Index().AwakeCount());
+    state.counters["fish_asleep"] = static_cast<double>(factory.Index().SleepingCount());
 }
 BENCHMARK(BM_CastFishPass)->Unit(benchmark::kMicrosecond);
 

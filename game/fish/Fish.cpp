@@ -2,6 +2,7 @@
 
 #include "game/data/GameData.h"
 #include "game/fish/CatchedFishes.h"
+#include "game/fish/FishIndex.h"
 #include "game/fish/ThrowOut.h"
 #include "game/foundation/Utils.h"
 
@@ -79,6 +80,7 @@ void Fish::StartSwim() {
     if (!KeepSign()) moveRateY = -moveRateY;
     PlayAnimation("move", "moveGold");
     swimming = true;
+    Wake();
     SwimStep(HookY());
 }
 
@@ -125,6 +127,7 @@ void Fish::Escape() {
     if (!IsInView(kEscapeDistance) || isCatched) return;
     escapeDir = transform()->position().x > 0 ? 1.0f : -1.0f;
     escaping = true;
+    Wake();
     EscapeStep(HookY());
 }
 
@@ -139,7 +142,19 @@ void Fish::EscapeStep(float hookY) {
 
 void Fish::StartRock() {
     BeginRock();
+    Wake();
     StepRock();
+}
+
+void Fish::Wake() {
+    if (index_) index_->Wake(indexSlot_);
+}
+
+bool Fish::Settled(float hookY, float fishY) const {
+    if (!swimming || escaping || rocking || !(std::fabs(fishY - hookY) >= kViewDistance)) return false;
+    if (!enabled() || isCatched) return false;
+    const TriggerAnimator* ani = FishAni.get();
+    return !ani || !ani->gameObject()->activeSelf();
 }
 
 void Fish::FrameStep(float hookY, float fishY) {
@@ -167,6 +182,7 @@ void Fish::OnDisable() {
 void Fish::Catched() {
     const int order = CatchedFishes::Instance() ? CatchedFishes::Instance()->TotalCount() : 0;
     Catchable::Catched();
+    Wake();
     if (engine::GameObject* sparkle = goldEffect.get()) sparkle->SetActive(false);
     if (engine::SpriteRenderer* body = MeshRenderer.get()) body->sortingOrder = order;
     PlayAnimation("normal", "normalGold");
@@ -176,6 +192,7 @@ void Fish::Release() {
     // A throw that has not landed must not carry on when the fish comes back from the pool.
     if (ThrowOut* throwOut = GetComponent<ThrowOut>()) gameObject()->DestroyComponent(throwOut);
     Catchable::Release();
+    Wake();
     if (engine::SpriteRenderer* body = MeshRenderer.get()) body->sortingOrder = defaultSortingOrder;
 }
 

@@ -10,6 +10,8 @@
 
 namespace game {
 
+class FishIndex;
+
 /// One swimming fish, placed by the factory: swims at its species' speed and angle, turns
 /// at the borders beyond the screen edges, hides while it is far from the hook, flees when a
 /// boss comes and knows its worth. Its sequences (swim, escape, rocking) are stepped by the
@@ -45,6 +47,9 @@ public:
     void FrameStep(float hookY, float fishY);
     /// A sequence is running that needs end-of-frame steps.
     bool NeedsFrameStep() const { return swimming || escaping || rocking; }
+    /// The next step at `hookY` does nothing while nothing it reads changes: the fish swims
+    /// hidden at `fishY`, farther than kViewDistance from the hook, enabled and not caught.
+    bool Settled(float hookY, float fishY) const;
 
     void OnDisable() override;
 
@@ -89,6 +94,12 @@ private:
     void TurnAt(float limitX, bool towardsLeft);
     void PlayAnimation(const char* normalName, const char* goldName);
 
+    // Tells the factory's index that this fish's next step may do something.
+    void Wake();
+
+    friend class FishIndex;
+    FishIndex* index_ = nullptr;
+    uint32_t indexSlot_ = 0;
     FishInfo* fishInfo_ = nullptr;
     bool swimming = false;
     bool escaping = false;

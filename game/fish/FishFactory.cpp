@@ -74,6 +74,7 @@ void FishFactory::Awake() {
 }
 
 void FishFactory::OnDestroy() {
+    index.Clear();
     if (systemAdded) gameObject()->scene().RemoveSystem(this);
     systemAdded = false;
 }
@@ -248,7 +249,9 @@ Fish* FishFactory::CreateFish(FishInfo& fishInfo, float length) {
     if (!fish) return nullptr;
     if (fish->transform()->parent() != transform()) fish->transform()->SetParent(transform());
     fish->Init(fishInfo, length);
-    (fishInfo.IsCrazy ? creazyFishes : fishes).push_back(fish);
+    std::vector<engine::Ref<Fish>>& list = fishInfo.IsCrazy ? creazyFishes : fishes;
+    list.push_back(fish);
+    index.Add(list.back(), (fishInfo.IsCrazy ? kCreazyOrder : 0) + nextOrder++);
     return fish;
 }
 
@@ -276,7 +279,10 @@ void FishFactory::BossFight() {
 }
 
 void FishFactory::ReleaseAll(std::vector<engine::Ref<Fish>>& list) {
-    for (const engine::Ref<Fish>& ref : list) FishPool::Release(ref.get());
+    for (const engine::Ref<Fish>& ref : list) {
+        FishPool::Release(ref.get());
+        index.Remove(ref.get());
+    }
     list.clear();
 }
 
@@ -285,6 +291,8 @@ void FishFactory::ResetState() {
     creazyWatching = false;
     ReleaseAll(fishes);
     ReleaseAll(creazyFishes);
+    index.Clear();
+    nextOrder = 0;
     copiesUsed = 0;
     if (BottleItem* item = bottle.get()) item->Release();
 }
@@ -317,6 +325,7 @@ void FishFactory::CreateCreazyFishes() {
     }
     for (const engine::Ref<Fish>& ref : removals) {
         FishPool::Release(ref.get());
+        index.Remove(ref.get());
         std::erase(fishes, ref);
     }
     removals.clear();
@@ -337,12 +346,30 @@ void FishFactory::CreazyStep() {
 
 void FishFactory::ExitCreazy() {
     const float hookY = HookY();
-    std::erase_if(creazyFishes, [hookY](const engine::Ref<Fish>& ref) {
+    std::erase_if(creazyFishes, [this, hookY](const engine::Ref<Fish>& ref) {
         Fish* f = ref.get();
         if (!f || f->isCatched || f->transform()->position().y >= hookY) return false;
         FishPool::Release(f);
+        index.Remove(f);
         return true;
     });
+}
+
+void FishFactory::StepEveryFish(float hookY, const engine::Transform& self, bool flat) {
+    for (std::size_t i = 0; i < fishes.size(); ++i) {
+        if (Fish* f = fishes[i].get(); f && f->NeedsFrameStep()) f->FrameStep(hookY, FishIndex::HeightOf(*f, self, flat));
+    }
+    for (std::size_t i = 0; i < creazyFishes.size(); ++i) {
+        if (Fish* f = creazyFishes[i].get(); f && f->NeedsFrameStep())
+            f->FrameStep(hookY, FishIndex::HeightOf(*f, self, flat));
+    }
+}
+
+void FishFactory::Reindex() {
+    index.Clear();
+    nextOrder = 0;
+    for (const engine::Ref<Fish>& ref : fishes) index.Add(ref, nextOrder++);
+    for (const engine::Ref<Fish>& ref : creazyFishes) index.Add(ref, kCreazyOrder + nextOrder++);
 }
 
 void FishFactory::RunPhase(engine::Scene& /*scene*/, engine::FramePhase phase) {
@@ -353,16 +380,13 @@ void FishFactory::RunPhase(engine::Scene& /*scene*/, engine::FramePhase phase) {
     const engine::Transform& self = *transform();
     const bool flat = !self.parent() && self.localPosition() == engine::Vector3{} &&
                       IsIdentity(self.localRotation()) && self.localScale() == engine::Vector3::one();
-    auto step = [&](Fish* f) {
-        const engine::Transform& tr = *f->transform();
-        const float y = flat && tr.parent() == &self ? tr.localPosition().y : tr.position().y;
-        f->FrameStep(hookY, y);
-    };
-    for (std::size_t i = 0; i < fishes.size(); ++i) {
-        if (Fish* f = fishes[i].get(); f && f->NeedsFrameStep()) step(f);
-    }
-    for (std::size_t i = 0; i < creazyFishes.size(); ++i) {
-        if (Fish* f = creazyFishes[i].get(); f && f->NeedsFrameStep()) step(f);
+    if (fullWalk) {
+        StepEveryFish(hookY, self, flat);
+    } else {
+        // The lists change only here; should they have been changed elsewhere, every fish is
+        // taken in again (and visited once).
+        if (index.size() != fishes.size() + creazyFishes.size()) Reindex();
+        index.Step(hookY, self, flat);
     }
     if (spawnIndex >= 0) SpawnStep();
     if (creazyWatching) CreazyStep();

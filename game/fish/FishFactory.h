@@ -4,6 +4,7 @@
 #include "game/core/GoldFishOdds.h"
 #include "game/data/DistributionInfo.h"
 #include "game/data/FishInfo.h"
+#include "game/fish/FishIndex.h"
 
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Object.h"
@@ -21,7 +22,8 @@ class Fish;
 /// come and, when due, the cash bottle. Runs the frenzy band above the hook and ends the frenzy
 /// once the hook has passed it. Every fish and the bottle hang under its transform; fish come
 /// from and go back to FishPool. Its per-frame sequences (spawning one table row per frame,
-/// the frenzy watch, the fish's own swimming) are stepped at the end of every frame.
+/// the frenzy watch, the fish's own swimming) are stepped at the end of every frame; the
+/// fish's steps through FishIndex, which visits only the fish whose step can change something.
 class FishFactory : public GameStateControl, public engine::FrameSystem, public GoldFishOdds {
 public:
     /// The scene's factory, or nullptr.
@@ -65,7 +67,14 @@ public:
 
     void RunPhase(engine::Scene& scene, engine::FramePhase phase) override;
 
-    /// Ordinary fish (gold and rare included) of this cast, in spawn order.
+    /// With `on`, the end-of-frame pass steps every listed fish, the plain way, instead of
+    /// only those FishIndex finds; the two give the same frames (a reference for checks).
+    void SetFullWalk(bool on) { fullWalk = on; }
+    /// The index of this cast's fish.
+    const FishIndex& Index() const { return index; }
+
+    /// Ordinary fish (gold and rare included) of this cast, in spawn order. Changed only by
+    /// the factory (the index follows its changes).
     std::vector<engine::Ref<Fish>> fishes;
     /// Frenzy fish of this cast.
     std::vector<engine::Ref<Fish>> creazyFishes;
@@ -90,6 +99,8 @@ private:
     void CreazyStep();
     FishInfo* TakeCopy(int fishId);
     void ReleaseAll(std::vector<engine::Ref<Fish>>& list);
+    void StepEveryFish(float hookY, const engine::Transform& self, bool flat);
+    void Reindex();
 
     static inline engine::Ref<FishFactory> instance_;
     // Species copies handed to the fish of this cast; reused cast after cast.
@@ -97,6 +108,11 @@ private:
     std::size_t copiesUsed = 0;
     std::vector<float> heights;
     std::vector<engine::Ref<Fish>> removals;
+    FishIndex index;
+    // Places in the lists handed to the index: the frenzy list comes after the other.
+    static constexpr uint64_t kCreazyOrder = uint64_t{1} << 32;
+    uint64_t nextOrder = 0;
+    bool fullWalk = false;
     int spawnIndex = -1;
     int spawnDepth = 0;
     bool creazyWatching = false;
