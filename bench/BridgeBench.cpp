@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/testing/GameHarness.h"
@@ -26,7 +27,7 @@ void BM_BridgeIdleFrame(benchmark::State& state) {
     engine::Resources::AddRoot(TIDEWICK_GENERATED_ASSETS_DIR);
     engine::GameHarness harness;
     game::DesktopHost host({});
-    engine::HostBridge::Install(&host);
+    engine::Services desktopHost({.host = &host});
     harness.Boot(game::BuildGameScene);
     harness.Step(120);
     uint64_t allocs = 0;
@@ -39,7 +40,6 @@ void BM_BridgeIdleFrame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
     harness.Boot([](engine::Scene&) {});
-    engine::HostBridge::Install(&harness.host());
 }
 BENCHMARK(BM_BridgeIdleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -47,26 +47,25 @@ BENCHMARK(BM_BridgeIdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_VibrationCall(benchmark::State& state) {
     // No harness: its log capture would count as the call's allocations.
     engine::MemoryStore store;
-    engine::Store::Install(&store);
     engine::Log::SetEcho(false);
     struct SilentHost final : engine::HostBridge {
         std::optional<std::string> Call(std::string_view, const std::vector<engine::HostArg>&) override {
             return std::nullopt;
         }
     } silent;
-    engine::HostBridge::Install(&silent);
-    uint64_t allocs = 0;
-    int64_t calls = 0;
-    for (auto _ : state) {
-        const uint64_t start = engine::AllocationCount();
-        game::UtilsAndroid::Vibrator(0, 0.05f, game::UtilsAndroid::IosType::Null);
-        allocs += engine::AllocationCount() - start;
-        ++calls;
+    {
+        engine::Services services({.store = &store, .host = &silent});
+        uint64_t allocs = 0;
+        int64_t calls = 0;
+        for (auto _ : state) {
+            const uint64_t start = engine::AllocationCount();
+            game::UtilsAndroid::Vibrator(0, 0.05f, game::UtilsAndroid::IosType::Null);
+            allocs += engine::AllocationCount() - start;
+            ++calls;
+        }
+        state.counters["allocs/call"] = calls ? static_cast<double>(allocs) / static_cast<double>(calls) : 0;
     }
-    state.counters["allocs/call"] = calls ? static_cast<double>(allocs) / static_cast<double>(calls) : 0;
-    engine::HostBridge::Install(nullptr);
     game::CrossAndroid::Reset();
-    engine::Store::Install(nullptr);
     engine::Log::SetEcho(true);
 }
 BENCHMARK(BM_VibrationCall);

@@ -6,6 +6,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryStore.h"
 
@@ -19,7 +20,7 @@ namespace {
 void BM_LoadTables(benchmark::State& state) {
     engine::Log::SetEcho(false);
     engine::MemoryStore store;
-    engine::Store::Install(&store);
+    engine::Services services({.store = &store});
     engine::Resources::SetRoot(TIDEWICK_ASSETS_DIR);
     double totalMs = 0;
     for (auto _ : state) {

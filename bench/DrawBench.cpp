@@ -11,6 +11,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/services/Services.h"
 #include "engine/testing/alloc/AllocationCount.h"
 
 #include <SDL.h>
@@ -119,7 +120,7 @@ void BM_DrawSyntheticSpriteScene(benchmark::State& state) {
     Time::Reset();
     SurfaceRenderer surface(1080, 1920);
     surface.drawer().SetQuadPath(state.range(0) == 0 ? Path::Copy : Path::Geometry);
-    Renderer::Install(&surface);
+    Services drawn({.renderer = &surface});
     {
         BusyScene busy(400, 50);
         for (int i = 0; i < 10; ++i) busy.scene.Frame(1 / 60.0f);
@@ -137,7 +138,6 @@ void BM_DrawSyntheticSpriteScene(benchmark::State& state) {
         state.counters["commands"] = static_cast<double>(busy.world.drawList().size());
         state.counters["label_misses"] = static_cast<double>(surface.drawer().labels().misses());
     }
-    Renderer::Install(nullptr);
     Screen::Reset();
 }
 BENCHMARK(BM_DrawSyntheticSpriteScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -158,9 +158,9 @@ void BM_DrawSyntheticSpriteSceneOnWindow(benchmark::State& state) {
     SDL_SetWindowSize(window->sdl(), 1080, 1920);
     window->PumpEvents();
     window->renderer().SetQuadPath(state.range(0) == 0 ? Path::Copy : Path::Geometry);
-    Renderer::Install(&window->renderer());
     Time::Reset();
     {
+        Services drawn({.renderer = &window->renderer()});
         BusyScene busy(400, 50);
         for (int i = 0; i < 10; ++i) {
             busy.scene.Frame(1 / 60.0f);
@@ -178,7 +178,6 @@ void BM_DrawSyntheticSpriteSceneOnWindow(benchmark::State& state) {
         state.SetLabel(window->rendererName() + " " + std::to_string(Screen::width) + "x" +
                        std::to_string(Screen::height));
     }
-    Renderer::Install(nullptr);
     window.reset();
     Screen::Reset();
 }

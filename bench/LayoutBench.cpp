@@ -8,7 +8,7 @@
 #include "game/ui/screens/RankListManager.h"
 
 #include "engine/core/Screen.h"
-#include "engine/render/Renderer.h"
+#include "engine/services/Services.h"
 #include "engine/testing/alloc/AllocationCount.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -33,7 +33,7 @@ void BM_LeaderboardLayout(benchmark::State& state) {
 #if TIDEWICK_HAS_SDL
     // Labels measured as the game's own renderer measures them.
     engine::SurfaceRenderer surface(1080, 1920);
-    engine::Renderer::Install(&surface);
+    engine::Services measured({.renderer = &surface});
 #endif
     game::AnalysisController::AfStatus(game::AnalysisController::AFStatus::NonOrganic);
     game::RankListManager::Instance()->ShowUI();
@@ -61,7 +61,6 @@ void BM_LeaderboardLayout(benchmark::State& state) {
             ++passes;
         }
     }
-    engine::Renderer::Install(nullptr);
     engine::Screen::Reset();
     const auto n = static_cast<double>(passes);
     state.counters["us_per_pass"] = kept * 1e6 / n;

@@ -5,7 +5,7 @@
 #include "bench/MemoryProbe.h"
 
 #include "engine/backend/sdl/SurfaceRenderer.h"
-#include "engine/render/Renderer.h"
+#include "engine/services/Services.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ int RunMemoryProbe(std::string_view what) {
     if (!surface.ok()) return 1;
     {
         GameScene scene;
-        engine::Renderer::Install(&surface);
+        engine::Services drawn({.renderer = &surface});
         if (what == "deepest_line_cast") {
             scene.UseDeepestLine();
             scene.CastToMiddle();
@@ -28,7 +28,6 @@ int RunMemoryProbe(std::string_view what) {
         for (int i = 0; i < 3; ++i) scene.Frame();
         std::printf("%zu\n", surface.drawer().textures().textureBytes());
     }
-    engine::Renderer::Install(nullptr);
     return 0;
 }
 

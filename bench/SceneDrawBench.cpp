@@ -8,7 +8,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Renderer.h"
+#include "engine/services/Services.h"
 #include "engine/testing/alloc/AllocationCount.h"
 
 #include <SDL.h>
@@ -109,7 +109,7 @@ void DrawFrame(benchmark::State& state, const std::string& name, Shown shown, Ou
             scene.UseDeepestLine();
             scene.CastToMiddle();
         }
-        engine::Renderer::Install(&target.renderer());
+        engine::Services drawn({.renderer = &target.renderer()});
         for (int i = 0; i < 10; ++i) {
             scene.Frame();
             target.Finish();
@@ -160,7 +160,6 @@ void DrawFrame(benchmark::State& state, const std::string& name, Shown shown, Ou
         state.counters["sdl_temp_screens"] = static_cast<double>(sdlBytesMax) / (kWidth * kHeight * 4.0);
         state.SetLabel(output == Output::Software ? "software" : target.window->rendererName());
     }
-    engine::Renderer::Install(nullptr);
     engine::Screen::Reset();
 }
 
@@ -179,7 +178,7 @@ void BM_DrawCast(benchmark::State& state) {
     {
         bench::GameScene scene;
         scene.UseDeepestLine();
-        engine::Renderer::Install(&target.renderer());
+        engine::Services drawn({.renderer = &target.renderer()});
         scene.CastToMiddle();
         engine::SdlCallLog calls;
         SDL_Renderer* sdl = target.drawer().sdl();
@@ -225,7 +224,6 @@ void BM_DrawCast(benchmark::State& state) {
             static_cast<double>(worstSdlBytes) / (kWidth * kHeight * 4.0);
         state.SetLabel("software");
     }
-    engine::Renderer::Install(nullptr);
     engine::Screen::Reset();
 }
 BENCHMARK(BM_DrawCast)

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/testing/GameHarness.h"
 
 #include <gtest/gtest.h>

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace bridgetest {
@@ -29,17 +30,18 @@ using Status = AnalysisController::AFStatus;
 class DesktopHostTest : public BridgeTest {
 protected:
     void Start(DesktopHost::Settings settings = {}) {
-        desktop = std::make_unique<DesktopHost>(std::move(settings));
-        engine::HostBridge::Install(desktop.get());
+        // The new host takes the slot before the one it replaces goes, as a restart would.
+        auto next = std::make_unique<DesktopHost>(std::move(settings));
+        inPlaceOfTheScripted.emplace(engine::ServiceSet{.host = next.get()});
+        desktop = std::move(next);
         Boot();
     }
-    void TearDown() override {
-        engine::HostBridge::Install(&h.host());
-        h.Boot([](engine::Scene&) {});
-    }
+    void TearDown() override { h.Boot([](engine::Scene&) {}); }
     std::string Text(const char* path) { return engine::UiTest::TextOf(h.scene(), path); }
 
     std::unique_ptr<DesktopHost> desktop;
+    /// The desktop host in the harness's host slot, once started; the scripted one comes back after.
+    std::optional<engine::Services> inPlaceOfTheScripted;
 };
 
 TEST_F(DesktopHostTest, InterstitialsWaitForTheFourthRoundThenComeAtMostEveryNinetySeconds) {

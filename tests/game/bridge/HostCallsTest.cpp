@@ -80,21 +80,22 @@ TEST_F(BridgeTest, TheBridgeObjectConnectsAndAsksForTheVersionAtStart) {
 }
 
 TEST_F(BridgeTest, WithoutAHostNothingIsSentAndAttributionStaysUnknown) {
-    engine::HostBridge::Install(nullptr);
-    Boot();
-    game::AdController::ShowRewardedVideo([] {}, game::VideoRewardPos::Clear, nullptr);
-    game::AnalysisController::TraceEvent("tidewick_RB_game_start", "");
-    game::CrossAndroid::PostInt(30);
-    EXPECT_EQ(game::AnalysisController::AfStatus(), game::AnalysisController::AFStatus::Unknow);
-    EXPECT_FALSE(game::AnalysisController::IsNonOrganic());
-    EXPECT_TRUE(h.LogContains("CanInvoke is :False"));
-    EXPECT_TRUE(h.LogContains("CheckInited ==== false"));
-    // The phone offer logs its depth even when nothing can hear it.
-    EXPECT_TRUE(h.LogContains("PostKilnPostInt === 30"));
-    EXPECT_TRUE(h.host().calls().empty());
+    {
+        engine::Services noHost({}, {.host = true});
+        Boot();
+        game::AdController::ShowRewardedVideo([] {}, game::VideoRewardPos::Clear, nullptr);
+        game::AnalysisController::TraceEvent("tidewick_RB_game_start", "");
+        game::CrossAndroid::PostInt(30);
+        EXPECT_EQ(game::AnalysisController::AfStatus(), game::AnalysisController::AFStatus::Unknow);
+        EXPECT_FALSE(game::AnalysisController::IsNonOrganic());
+        EXPECT_TRUE(h.LogContains("CanInvoke is :False"));
+        EXPECT_TRUE(h.LogContains("CheckInited ==== false"));
+        // The phone offer logs its depth even when nothing can hear it.
+        EXPECT_TRUE(h.LogContains("PostKilnPostInt === 30"));
+        EXPECT_TRUE(h.host().calls().empty());
+    }
 
     // A host that turns up later is found by the next call.
-    engine::HostBridge::Install(&h.host());
     game::AdController::ShowInterstitial();
     EXPECT_EQ(h.host().CountCalls("showInterstitial"), 1);
 }
@@ -102,9 +103,10 @@ TEST_F(BridgeTest, WithoutAHostNothingIsSentAndAttributionStaysUnknown) {
 TEST_F(BridgeTest, AHostInstalledInPlaceOfTheFirstTakesTheCalls) {
     Boot();
     engine::ScriptedHost other;
-    engine::HostBridge::Install(&other);
-    game::AdController::ShowInterstitial();
-    engine::HostBridge::Install(&h.host());
+    {
+        engine::Services inPlace({.host = &other});
+        game::AdController::ShowInterstitial();
+    }
     game::AdController::ShowInterstitial();
     EXPECT_EQ(other.CountCalls("showInterstitial"), 1);
     EXPECT_EQ(h.host().CountCalls("showInterstitial"), 1);

@@ -83,15 +83,14 @@ class IconTest : public BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        engine::HttpFetcher::Install(&fetcher);
         Boot();
         offer = game::PostAndGetIcon::Instance();
         ASSERT_NE(offer, nullptr);
         ASSERT_NE(offer->icon, nullptr);
     }
-    void TearDown() override { engine::HttpFetcher::Install(nullptr); }
 
     FakeFetcher fetcher;
+    engine::Services downloads{{.fetcher = &fetcher}};
     game::PostAndGetIcon* offer = nullptr;
 };
 

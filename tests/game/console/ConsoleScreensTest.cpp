@@ -8,9 +8,10 @@
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/backend/sdl_devui/SdlDevUi.h"
 #include "engine/log/Log.h"
-#include "engine/render/Renderer.h"
+#include "engine/services/Services.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace consoletest {
 namespace {
@@ -28,13 +29,9 @@ protected:
         ASSERT_TRUE(surface.ok()) << surface.error();
         // Texts are measured with the real fonts on every frame; only the kept frames are drawn.
         surface.drawing = false;
-        engine::Renderer::Install(&surface);
+        drawnOnTheSurface.emplace(engine::ServiceSet{.renderer = &surface});
         // A second of frames, so the frame rate has been counted.
         h.Step(62);
-    }
-    void TearDown() override {
-        engine::Renderer::Install(nullptr);
-        ConsoleScene::TearDown();
     }
 
     /// One frame of the game with the console drawn over it.
@@ -69,6 +66,8 @@ protected:
     }
 
     engine::SurfaceRenderer surface{kWidth, kHeight};
+    /// The surface in the harness's renderer slot from the end of SetUp on.
+    std::optional<engine::Services> drawnOnTheSurface;
     engine::SdlDevUi ui;
 };
 

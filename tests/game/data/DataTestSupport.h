@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DateTime.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryStore.h"
 
@@ -34,8 +35,6 @@ public:
         engine::Log::SetEcho(false);
         listener_ =
             engine::Log::Subscribe([this](const engine::LogRecord& r) { lines_.emplace_back(r.text); });
-        engine::Store::Install(&store_);
-        engine::Clock::Install(&clock_);
         std::random_device device;
         root_ = std::filesystem::temp_directory_path() /
                 ("tidewick-data-" + std::to_string(::getpid()) + "-" + std::to_string(device()));
@@ -48,7 +47,6 @@ public:
     void TearDown() override {
         ResetHolders();
         ResourceManager::ClearLoaders();
-        engine::Clock::Install(nullptr);
         engine::Log::Unsubscribe(listener_);
         engine::Log::SetEcho(true);
         std::error_code ignored;
@@ -134,6 +132,8 @@ public:
 
     engine::MemoryStore store_;
     engine::ManualClock clock_{engine::DateTime{2025, 3, 5, 7, 8, 9, 10}};
+    /// The store and the clock above, installed for the fixture's life.
+    engine::Services services_{{.store = &store_, .clock = &clock_}};
     std::filesystem::path root_;
     std::vector<std::string> lines_;
     int listener_ = 0;

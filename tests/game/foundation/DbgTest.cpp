@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DateTime.h"
+#include "engine/services/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +28,15 @@ protected:
         listener_ = engine::Log::Subscribe([this](const engine::LogRecord& r) {
             lines_.push_back({r.level, std::string(r.text)});
         });
-        engine::Clock::Install(&clock_);
     }
     void TearDown() override {
-        engine::Clock::Install(nullptr);
         engine::Log::Unsubscribe(listener_);
         engine::Log::SetEcho(true);
         game::Debuger::EnableLog = false;
     }
 
     engine::ManualClock clock_{{2024, 3, 5, 7, 8, 9, 10}};
+    engine::Services services_{{.clock = &clock_}};
     int listener_ = 0;
     std::vector<Line> lines_;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/testing/GameHarness.h"
 #include "engine/testing/SmallFilesystem.h"
@@ -45,43 +46,45 @@ TEST_F(FullDiskTest, ThePlayerIsToldOnceAndEverythingIsSavedWhenSpaceReturns) {
     const std::string path = (disk.path() / "progress.db").string();
     auto store = engine::SqliteStore::Open(path);
     ASSERT_NE(store, nullptr);
-    engine::Store::Install(store.get());
-    h.Boot(game::BuildGameScene);
-    h.Step(2);
-    EXPECT_FALSE(BannerShown());
+    int64_t coins = 0;
+    {
+        // The game saves to the small disk while this lives.
+        engine::Services onDisk({.store = store.get()});
+        h.Boot(game::BuildGameScene);
+        h.Step(2);
+        EXPECT_FALSE(BannerShown());
 
-    disk.Fill();
-    game::MoneyManager* money = game::MoneyManager::Instance();
-    ASSERT_NE(money, nullptr);
-    for (int i = 0; i < 500 && engine::Store::UnsavedCount() == 0; ++i) {
-        money->CallBackAMoney(1, 1);
-        // Unrelated keys take the last free pages, as the game's many keys would.
-        engine::Store::SetString("probe" + std::to_string(i), std::string(1024, 'p'));
+        disk.Fill();
+        game::MoneyManager* money = game::MoneyManager::Instance();
+        ASSERT_NE(money, nullptr);
+        for (int i = 0; i < 500 && engine::Store::UnsavedCount() == 0; ++i) {
+            money->CallBackAMoney(1, 1);
+            // Unrelated keys take the last free pages, as the game's many keys would.
+            engine::Store::SetString("probe" + std::to_string(i), std::string(1024, 'p'));
+        }
+        ASSERT_GT(engine::Store::UnsavedCount(), 0u) << "the disk never filled";
+        money->CallBackAMoney(5000, 1);
+        coins = game::MoneyData::Instance()->GetMoney();
+        h.Step(1);
+        EXPECT_TRUE(BannerShown());
+        EXPECT_EQ(BannerText(), game::SaveNotice::kNotSaving);
+        EXPECT_EQ(Logged("Progress is not being saved: database or disk is full"), 1);
+
+        // More refused changes and retries say nothing more.
+        money->CallBackAMoney(7, 1);
+        h.StepSeconds(3);
+        EXPECT_EQ(Logged("Progress is not being saved"), 1);
+        EXPECT_EQ(Logged("Store: cannot save"), 1);
+        EXPECT_EQ(game::MoneyData::Instance()->GetMoney(), coins + 7) << "the game goes on with what it earned";
+        h.StepSeconds(game::SaveNotice::kShowSeconds);
+        EXPECT_FALSE(BannerShown()) << "told once, not for ever";
+
+        disk.Free();
+        h.StepSeconds(game::SaveNotice::kRetrySeconds + 0.1f);
+        EXPECT_EQ(engine::Store::UnsavedCount(), 0u);
+        EXPECT_TRUE(BannerShown());
+        EXPECT_EQ(BannerText(), game::SaveNotice::kSavedAgain);
     }
-    ASSERT_GT(engine::Store::UnsavedCount(), 0u) << "the disk never filled";
-    money->CallBackAMoney(5000, 1);
-    const int64_t coins = game::MoneyData::Instance()->GetMoney();
-    h.Step(1);
-    EXPECT_TRUE(BannerShown());
-    EXPECT_EQ(BannerText(), game::SaveNotice::kNotSaving);
-    EXPECT_EQ(Logged("Progress is not being saved: database or disk is full"), 1);
-
-    // More refused changes and retries say nothing more.
-    money->CallBackAMoney(7, 1);
-    h.StepSeconds(3);
-    EXPECT_EQ(Logged("Progress is not being saved"), 1);
-    EXPECT_EQ(Logged("Store: cannot save"), 1);
-    EXPECT_EQ(game::MoneyData::Instance()->GetMoney(), coins + 7) << "the game goes on with what it earned";
-    h.StepSeconds(game::SaveNotice::kShowSeconds);
-    EXPECT_FALSE(BannerShown()) << "told once, not for ever";
-
-    disk.Free();
-    h.StepSeconds(game::SaveNotice::kRetrySeconds + 0.1f);
-    EXPECT_EQ(engine::Store::UnsavedCount(), 0u);
-    EXPECT_TRUE(BannerShown());
-    EXPECT_EQ(BannerText(), game::SaveNotice::kSavedAgain);
-
-    engine::Store::Install(nullptr);
     store.reset();
     auto reopened = engine::SqliteStore::Open(path);
     ASSERT_NE(reopened, nullptr);

@@ -10,8 +10,8 @@
 #include "engine/core/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -39,7 +39,7 @@ protected:
         UseAssets();
         // Texts are measured with the real fonts, as the game measures them headless and in a
         // window, so the layout the recorded taps hit is the one every replay lays out.
-        engine::Renderer::Install(&Surface());
+        engine::Services measured({.renderer = &Surface()});
         // A first run only marks the tutorials seen in the save file.
         {
             game::GameApp app;
@@ -62,7 +62,6 @@ protected:
         castStarted_ = script.castStarted();
         coinsAfter_ = game::MoneyData::Existing() ? game::MoneyData::Existing()->GetMoney() : -1;
         app.Stop();
-        engine::Renderer::Install(nullptr);
         engine::Log::SetEcho(true);
     }
     static void TearDownTestSuite() {
@@ -80,12 +79,10 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         UseAssets();
-        engine::Renderer::Install(&Surface());
         engine::Application::Reset();
         lines_ = engine::Log::Subscribe([this](const engine::LogRecord& r) { log_.emplace_back(r.text); });
     }
     void TearDown() override {
-        engine::Renderer::Install(nullptr);
         engine::Log::Unsubscribe(lines_);
         engine::Application::Reset();
         engine::Log::SetEcho(true);
@@ -140,6 +137,8 @@ protected:
         int digests = 0;
     } player_;
     int64_t coinsAfterReplay_ = -2;
+    /// Every test measures with the real fonts too.
+    engine::Services measured_{{.renderer = &Surface()}};
     std::vector<std::string> log_;
     int lines_ = 0;
 

@@ -28,6 +28,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/services/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/storage/KeyValueStore.h"
@@ -35,6 +36,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,15 +201,13 @@ TEST_F(DialogScreens, EveryDialogDrawsWholeInsideTheFrame) {
 class VideoScreens : public ScreenRender {
 protected:
     VideoScreens() {
-        beforeTheStart = [this](engine::GameHarness&) { engine::HostBridge::Install(&desktop); };
+        beforeTheStart = [this](engine::GameHarness&) { desktopHost.emplace(engine::ServiceSet{.host = &desktop}); };
     }
-    void TearDown() override {
-        engine::HostBridge::Install(&h.host());
-        h.Boot([](engine::Scene&) {});
-    }
+    void TearDown() override { h.Boot([](engine::Scene&) {}); }
     bool Backdrop() { return Active("PopUI"); }
 
     game::DesktopHost desktop{game::DesktopHost::Settings{}};
+    std::optional<engine::Services> desktopHost;
 };
 
 TEST_F(VideoScreens, ASkippedVideoLeavesThePayoutOnItsBackdrop) {
@@ -232,17 +232,15 @@ TEST_F(VideoScreens, ASkippedVideoLeavesThePayoutOnItsBackdrop) {
 class RoundScreens : public ScreenRender {
 protected:
     RoundScreens() {
-        beforeTheStart = [this](engine::GameHarness&) { engine::HostBridge::Install(&desktop); };
+        beforeTheStart = [this](engine::GameHarness&) { desktopHost.emplace(engine::ServiceSet{.host = &desktop}); };
     }
-    void TearDown() override {
-        engine::HostBridge::Install(&h.host());
-        h.Boot([](engine::Scene&) {});
-    }
+    void TearDown() override { h.Boot([](engine::Scene&) {}); }
     game::DesktopHost desktop{[] {
         game::DesktopHost::Settings settings;
         settings.attribution = AnalysisController::AFStatus::NonOrganic;
         return settings;
     }()};
+    std::optional<engine::Services> desktopHost;
 };
 
 TEST_F(RoundScreens, TheFrenzyALongTallyAndThePhoneOffer) {

@@ -5,7 +5,7 @@
 #include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Renderer.h"
+#include "engine/services/Services.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTest.h"
@@ -46,11 +46,12 @@ TEST_F(ScreenScene, TheSaveNoticeIsLegibleWhiteWordsOnADarkBandAtTheTop) {
     ASSERT_TRUE(surface.ok()) << surface.error();
     engine::Screen::width = kWidth;
     engine::Screen::height = kHeight;
-    engine::Renderer::Install(&surface);
+    engine::Services drawn({.renderer = &surface});
     RefusingStore refusing(h.store());
-    engine::Store::Install(&refusing);
-    h.Step(2);
-    engine::Store::Install(&h.store());
+    {
+        engine::Services refused({.store = &refusing});
+        h.Step(2);
+    }
 
     engine::GameObject* banner = engine::UiTest::Find(h.scene(), "saveNotice");
     ASSERT_NE(banner, nullptr);
@@ -72,7 +73,6 @@ TEST_F(ScreenScene, TheSaveNoticeIsLegibleWhiteWordsOnADarkBandAtTheTop) {
     }
     EXPECT_GT(white, 200) << "the words drew";
     EXPECT_GT(dark, white) << "on a dark band";
-    engine::Renderer::Install(nullptr);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponent.h"
-#include "engine/render/Renderer.h"
+#include "engine/services/Services.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ protected:
         ASSERT_TRUE(surface.ok()) << surface.error();
         engine::Screen::width = kWidth;
         engine::Screen::height = kHeight;
-        engine::Renderer::Install(&surface);
+        drawnOnTheSurface.emplace(engine::ServiceSet{.renderer = &surface});
         // Frames are laid out with the real fonts, but only the looked-at ones are drawn.
         surface.drawing = false;
         h.Step(2);
@@ -258,6 +259,8 @@ protected:
     bool pastTheTutorials = true;
     std::function<void(engine::GameHarness&)> beforeTheStart;
     engine::SurfaceRenderer surface{kWidth, kHeight};
+    /// The surface in the harness's renderer slot from the end of SetUp on.
+    std::optional<engine::Services> drawnOnTheSurface;
 };
 
 } // namespace screentest

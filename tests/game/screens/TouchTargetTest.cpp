@@ -4,7 +4,7 @@
 #include "game/scene/CloseButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/HostBridge.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -37,7 +37,7 @@ class TouchTarget : public ScreenScene {};
 TEST_F(TouchTarget, EveryButtonOfTheGameAndTheDesktopHostIsAtLeast48Dp) {
     // The host's overlays are built when first needed: the phone panel builds them all.
     DesktopHost desktop{DesktopHost::Settings{}};
-    engine::HostBridge::Install(&desktop);
+    engine::Services desktopHost({.host = &desktop});
     desktop.Call("GetKilnPostInt", {40});
     h.Step(2);
     std::vector<engine::Button*> buttons;
@@ -48,7 +48,6 @@ TEST_F(TouchTarget, EveryButtonOfTheGameAndTheDesktopHostIsAtLeast48Dp) {
         EXPECT_GE(SmallestSide(*button, unitsPerPixel), ui_parts::kMinTouch - 0.5f)
             << PathOf(button->gameObject()) << " is too small to tap";
     }
-    engine::HostBridge::Install(&h.host());
 }
 
 } // namespace

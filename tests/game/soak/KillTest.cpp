@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/testing/GameHarness.h"
 
@@ -119,7 +120,7 @@ private:
     std::unique_ptr<engine::SqliteStore> sqlite = engine::SqliteStore::Open(db);
     if (!sqlite) ::_exit(2);
     AckingStore acking(*sqlite, fd);
-    engine::Store::Install(&acking);
+    engine::Services acked({.store = &acking});
     h.host().Answer("getAF", "1");
     h.host().OnCall("showRewardedVideo", [&h](const std::vector<engine::HostArg>&) {
         h.host().Send("CrossAndroidObject", "WatchRewardVideoComplete", "");
