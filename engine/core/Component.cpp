@@ -35,6 +35,7 @@ void Component::UpdateActiveSet() {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    CountActivityChange();
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !life_.awoken || life_.destroying) return;
     if (enabled && !life_.enabledCalled) {
         life_.enabledCalled = true;

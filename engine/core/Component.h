@@ -102,7 +102,15 @@ public:
     };
     LifeState& life() { return life_; }
     const LifeState& life() const { return life_; }
-    void BindTo(GameObject* owner) { gameObject_ = owner; }
+    void BindTo(GameObject* owner) {
+        gameObject_ = owner;
+        CountActivityChange();
+    }
+    /// Rises whenever what isActiveAndEnabled reads may have changed for any component (one
+    /// enabled or disabled, an object's activity in the hierarchy, a component or object
+    /// marked for destruction); for answers worked out from which components take part.
+    static uint64_t activityChanges() { return activityChanges_; }
+    static void CountActivityChange() { ++activityChanges_; }
 
     /// Where this component stands in its active set (see TrackIn).
     uint64_t activeKey() const { return activeKey_; }
@@ -126,6 +134,7 @@ private:
     LifeState life_;
     ActiveSet* activeSet_ = nullptr;
     uint64_t activeKey_ = 0;
+    static inline uint64_t activityChanges_ = 0;
 };
 
 } // namespace engine

@@ -46,6 +46,7 @@ void GameObject::MarkDestroying() {
     destroying_ = true;
     for (auto& c : components_) {
         c->life().destroying = true;
+        Component::CountActivityChange();
         scene_->Deactivated(c.get());
     }
     for (auto& kid : children_) kid->MarkDestroying();
@@ -80,6 +81,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    Component::CountActivityChange();
     // Index loops: a call may add components or children.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
@@ -159,6 +161,7 @@ std::unique_ptr<Component> GameObject::DetachComponent(Component* component) {
 void GameObject::DestroyComponent(Component* component) {
     if (!component || component->life().destroying) return;
     component->life().destroying = true;
+    Component::CountActivityChange();
     scene_->Deactivated(component);
     scene_->QueueDestroy(component);
 }

@@ -274,6 +274,7 @@ void Scene::Teardown(GameObject* o) {
     for (std::size_t i = 0; i < o->components().size(); ++i) {
         Component* c = o->components()[i].get();
         c->life().destroying = true;
+        Component::CountActivityChange();
         if (c->life().enabledCalled) {
             c->life().enabledCalled = false;
             c->OnDisable();

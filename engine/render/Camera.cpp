@@ -16,9 +16,15 @@ std::vector<Camera*>& AllCameras() {
 uint64_t gNextCameraIndex = 0;
 } // namespace
 
-Camera::Camera() : creationIndex_(gNextCameraIndex++) { AllCameras().push_back(this); }
+Camera::Camera() : creationIndex_(gNextCameraIndex++) {
+    AllCameras().push_back(this);
+    ++gCameraChanges;
+}
 
-Camera::~Camera() { std::erase(AllCameras(), this); }
+Camera::~Camera() {
+    std::erase(AllCameras(), this);
+    ++gCameraChanges;
+}
 
 float Camera::aspect() const {
     return Screen::height > 0 ? static_cast<float>(Screen::width) / Screen::height : 1;
@@ -82,7 +88,17 @@ bool Camera::IsMainTagged() const {
 }
 
 Camera* Camera::main() {
+    // The last answer and what it was worked out from.
+    static Camera* kept = nullptr;
+    static const Scene* keptScene = nullptr;
+    static uint64_t keptCameras = 0;
+    static uint64_t keptTags = 0;
+    static uint64_t keptActivity = 0;
+    static bool held = false;
     Scene* active = Scene::Active();
+    if (held && keptScene == active && keptCameras == gCameraChanges && keptTags == GameObject::tagVersion() &&
+        keptActivity == Component::activityChanges())
+        return kept;
     Camera* best = nullptr;
     for (Camera* c : AllCameras()) {
         if (!c->isActiveAndEnabled() || !c->IsMainTagged()) continue;
@@ -92,6 +108,12 @@ Camera* Camera::main() {
             best = c;
         }
     }
+    kept = best;
+    keptScene = active;
+    keptCameras = gCameraChanges;
+    keptTags = GameObject::tagVersion();
+    keptActivity = Component::activityChanges();
+    held = true;
     return best;
 }
 

@@ -2,12 +2,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/CountedField.h"
 #include "engine/render/Color.h"
 #include "engine/render/RenderView.h"
 
 #include <cstdint>
 
 namespace engine {
+
+/// Counts cameras made and gone and every change of a camera's depth (Camera::main keeps its
+/// answer while this stays).
+inline uint64_t gCameraChanges = 0;
 
 /// An orthographic camera looking down its forward (+z) axis. Screen points are pixels with
 /// the origin at the bottom left and y up (as engine::Input reports the pointer), z the
@@ -22,7 +27,7 @@ public:
     /// The colour the frame is cleared to.
     Color backgroundColor = Color::black();
     /// Cameras of lower depth come first; Camera::main() prefers the lowest.
-    float depth = 0;
+    CountedField<float, &gCameraChanges> depth = 0.0f;
 
     /// Screen width / height, from engine::Screen.
     float aspect() const;
@@ -46,7 +51,9 @@ public:
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
 
     /// The active, enabled camera tagged "MainCamera" in the active scene with the lowest
-    /// depth (the earliest made among equals), or nullptr.
+    /// depth (the earliest made among equals), or nullptr. The answer is kept until a camera is
+    /// made or gone, a depth or a tag is set, the active scene changes, or any component or
+    /// object changes whether it takes part (Component::activityChanges).
     static Camera* main();
 
 private:

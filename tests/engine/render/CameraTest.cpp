@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -130,6 +134,51 @@ TEST_F(CameraTest, MainIsTheActiveTaggedCameraOfLowestDepth) {
     EXPECT_EQ(Camera::main(), camera);
     camera->SetEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// Each change that decides which camera is the main one, asked for right after it.
+TEST_F(CameraTest, MainNoticesEveryChangeThatDecidesIt) {
+    GameObject* rig = scene.CreateObject("Rig");
+    GameObject* o = scene.CreateObject("Second", &rig->transform());
+    o->SetTag("MainCamera");
+    Camera* second = o->AddComponent<Camera>();
+    second->depth = 1;
+    Camera* third = nullptr;
+    std::unique_ptr<Scene> other;
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::function<Camera*()> expected;
+    };
+    const std::vector<Case> cases = {
+        {"the main one disabled", [&] { camera->SetEnabled(false); }, [&] { return second; }},
+        {"enabled again", [&] { camera->SetEnabled(true); }, [&] { return camera; }},
+        {"a depth lowered", [&] { second->depth = -2; }, [&] { return second; }},
+        {"its rig deactivated", [&] { rig->SetActive(false); }, [&] { return camera; }},
+        {"its rig activated", [&] { rig->SetActive(true); }, [&] { return second; }},
+        {"its tag taken away", [&] { o->SetTag("Untagged"); }, [&] { return camera; }},
+        {"tagged again", [&] { o->SetTag("MainCamera"); }, [&] { return second; }},
+        {"a lower one made",
+         [&] {
+             GameObject* t = scene.CreateObject("Third");
+             t->SetTag("MainCamera");
+             third = t->AddComponent<Camera>();
+             third->depth = -3;
+         },
+         [&] { return third; }},
+        {"its object destroyed", [&] { GameObject::Destroy(third->gameObject()); }, [&] { return second; }},
+        {"the destroyed one gone", [&] { scene.Frame(1 / 60.0f); }, [&] { return second; }},
+        {"its camera alone destroyed", [&] { o->DestroyComponent(second); }, [&] { return camera; }},
+        {"another scene shown", [&] { other = std::make_unique<Scene>(); }, [&] { return nullptr; }},
+        {"this one shown again", [&] { scene.MakeActive(); }, [&] { return camera; }},
+    };
+    EXPECT_EQ(Camera::main(), camera);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        EXPECT_EQ(Camera::main(), c.expected());
+        EXPECT_EQ(Camera::main(), c.expected()) << "asked again with nothing changed";
+    }
 }
 
 } // namespace
