@@ -14,6 +14,13 @@ namespace {
 
 bool IsCode(const fs::path& p) { return p.extension() == ".h" || p.extension() == ".cpp"; }
 
+// The path an include names from the repository root: one written relative to the including
+// file ("../fish/Fish.h", "./Part.h") is found from that file's folder, as the compiler finds it.
+std::string FromRoot(const std::string& file, const std::string& written) {
+    if (written.rfind("./", 0) != 0 && written.rfind("../", 0) != 0) return written;
+    return (fs::path(file).parent_path() / written).lexically_normal().generic_string();
+}
+
 bool IsComment(std::string_view line) {
     const auto first = line.find_first_not_of(" \t");
     return first != std::string_view::npos && line.substr(first, 2) == "//";
@@ -60,7 +67,7 @@ void SourceTree::Add(std::string path, std::string_view text) {
             continue;
         }
         std::smatch m;
-        if (std::regex_search(line, m, kInclude)) file.includes.push_back({file.lines, m[1].str()});
+        if (std::regex_search(line, m, kInclude)) file.includes.push_back({file.lines, FromRoot(file.path, m[1].str())});
         for (auto it = std::sregex_iterator(line.begin(), line.end(), kInstance); it != std::sregex_iterator(); ++it)
             file.instanceCalls.push_back({file.lines, (*it)[1].str()});
         code += line;

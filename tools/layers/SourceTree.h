@@ -11,7 +11,8 @@ namespace layers {
 /// A `#include "..."` line of a source file.
 struct IncludeLine {
     int line = 0;
-    /// The path as written ("game/hook/Hook.h").
+    /// The path from the repository root as written ("game/hook/Hook.h"); one written from the
+    /// including file's folder ("../hook/Hook.h") is given from the root too.
     std::string path;
 };
 

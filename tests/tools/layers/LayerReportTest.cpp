@@ -44,6 +44,28 @@ TEST(SourceTreeTest, ReadsIncludesCallsAndDefinitionsButNotComments) {
     EXPECT_TRUE(tree.DefinitionsOf("T").empty());
 }
 
+// The include folders keep a module from reaching one above it by a path from the root; a path
+// from the including file's folder gets past them, so the check reads it from the root too.
+TEST(SourceTreeTest, GivesIncludesWrittenFromTheFilesFolderFromTheRoot) {
+    SourceTree tree;
+    tree.Add("game/core/MainControl.cpp", "#include \"../fish/Fish.h\"\n"
+                                          "#include \"./State.h\"\n"
+                                          "#include \"../../engine/core/../core/Scene.h\"\n"
+                                          "#include \"Local.h\"\n");
+    ASSERT_EQ(tree.files()[0].includes.size(), 4u);
+    EXPECT_EQ(tree.files()[0].includes[0].path, "game/fish/Fish.h");
+    EXPECT_EQ(tree.files()[0].includes[1].path, "game/core/State.h");
+    EXPECT_EQ(tree.files()[0].includes[2].path, "engine/core/Scene.h");
+    EXPECT_EQ(tree.files()[0].includes[3].path, "Local.h");
+
+    std::string error;
+    const auto rules = LayerRules::Parse("fish\ncore\n", error);
+    ASSERT_TRUE(rules) << error;
+    const LayerReport report = LayerReport::Make(tree, *rules);
+    ASSERT_EQ(report.upwardIncludes.size(), 1u);
+    EXPECT_EQ(report.upwardIncludes[0].to, "fish");
+}
+
 // core at the bottom, fish and hook as peers above it, app on top.
 SourceTree SmallGame() {
     SourceTree tree;
