@@ -3,6 +3,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/LayoutSizes.h"
+#include "engine/ui/UiDrawCache.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace engine {
@@ -25,7 +26,11 @@ public:
 
     /// Appends the graphic's quads in its own space (origin at the pivot), for its rectangle
     /// `rect` (the drawing walk passes it down). The base draws the rectangle in one colour.
+    /// A graphic that overrides it names what it reads in DescribeMesh.
     virtual void Populate(UiMesh& mesh, const Rect& rect);
+    /// Adds to `key` everything Populate and mainSprite read besides the rectangle: the overlay
+    /// draws a graphic again from what it kept while its key stays the same (UiDrawCache).
+    virtual void DescribeMesh(UiDrawCache::Key& key) const;
     /// The same for the current rectangle.
     void Populate(UiMesh& mesh);
     /// The picture the quads sample, or nullptr for a solid fill.
@@ -34,9 +39,12 @@ public:
     virtual LayoutSizes LayoutInput() { return {}; }
     /// This graphic as a text label, or nullptr (drawing asks without a type test).
     virtual Text* asText() { return nullptr; }
+    /// What the overlay last drew for this graphic (kept by UiOverlay; not part of the graphic).
+    UiDrawCache& drawCache() { return drawCache_; }
 
 private:
     Color tint_ = Color::white();
+    UiDrawCache drawCache_;
 };
 
 } // namespace engine

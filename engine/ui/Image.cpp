@@ -58,6 +58,30 @@ Rect Image::AspectFitted(const Rect& r) const {
     return out;
 }
 
+void Image::DescribeMesh(UiDrawCache::Key& key) const {
+    key.Add(static_cast<int>(type));
+    key.Add(fillAmount);
+    key.Add(static_cast<int>(fillMethod));
+    key.Add(fillOrigin);
+    key.Add(fillClockwise);
+    key.Add(preserveAspect);
+    key.Add(fillCenter);
+    key.Add(pixelsPerUnitMultiplier);
+    key.Add(const_cast<Image*>(this)->rectTransform()->pivot);
+    const Sprite* s = mainSprite();
+    key.Add(static_cast<const void*>(s));
+    if (!s) return;
+    // Sprites may be edited in place (an atlas reloaded): what is read of one counts too.
+    key.Add(s->texture);
+    key.Add(s->rect);
+    key.Add(s->pixelsPerUnit);
+    key.Add(s->border.left);
+    key.Add(s->border.bottom);
+    key.Add(s->border.right);
+    key.Add(s->border.top);
+    key.Add(s->placeholderColor);
+}
+
 void Image::Populate(UiMesh& mesh, const Rect& r) {
     const Sprite* sprite = mainSprite();
     switch (type) {

@@ -47,6 +47,7 @@ public:
     using Graphic::Populate;
     void Populate(UiMesh& mesh, const Rect& rect) override;
     const Sprite* mainSprite() const override { return overrideSprite ? overrideSprite : sprite; }
+    void DescribeMesh(UiDrawCache::Key& key) const override;
     LayoutSizes LayoutInput() override;
 
 private:

@@ -95,14 +95,49 @@ void UiOverlay::DrawGraphic(Graphic& g, const UiMatrix& m, const Rect& r, float 
     Color color = g.color * g.tint();
     color.a *= alpha;
     if (color.a <= 0) return;
+    // Everything the quads below are made from; the same key draws what was kept.
+    key_.Clear();
+    key_.Add(m.m00);
+    key_.Add(m.m01);
+    key_.Add(m.m10);
+    key_.Add(m.m11);
+    key_.Add(m.tx);
+    key_.Add(m.ty);
+    key_.Add(r);
+    key_.Add(color);
+    key_.Add(clip.active);
+    key_.Add(clip.rect);
+    key_.Add(screen_);
+    g.DescribeMesh(key_);
+    UiDrawCache& kept = g.drawCache();
+    if (!kept.valid || !(kept.key == key_)) Rebuild(g, m, r, color, clip, kept);
+    if (!kept.drawn) return;
+    ApplyClip(clip, list);
+    for (const UiDrawCache::Quad& q : kept.quads) {
+        if (kept.textured) {
+            list.AddTexturedQuad(kept.texture, q.source, q.corners, kept.color);
+        } else {
+            list.AddSolidQuad(q.corners, kept.color);
+        }
+    }
+}
+
+void UiOverlay::Rebuild(Graphic& g, const UiMatrix& m, const Rect& r, Color color, const Clip& clip,
+                        UiDrawCache& kept) {
+    kept.key = key_;
+    kept.valid = true;
+    kept.quads.clear();
     mesh_.Clear();
     g.Populate(mesh_, r);
-    if (mesh_.quads().empty()) return;
+    kept.drawn = !mesh_.quads().empty();
+    if (!kept.drawn) return;
     const Sprite* sprite = g.mainSprite();
     bool textured = sprite && sprite->hasTexture();
     if (sprite && !textured) color = color * sprite->placeholderColor;
+    kept.textured = textured;
+    kept.texture = textured ? sprite->texture : kNoTexture;
+    kept.color = color;
     Rect visible = clip.active ? RectMath::Intersect(clip.rect, screen_) : screen_;
-    ApplyClip(clip, list);
     for (const UiMesh::Quad& q : mesh_.quads()) {
         // Quads run counter-clockwise from the lower left; commands want top-left, top-right,
         // bottom-right, bottom-left.
@@ -115,7 +150,7 @@ void UiOverlay::DrawGraphic(Graphic& g, const UiMatrix& m, const Rect& r, float 
         }
         if (!visible.Overlaps(Rect::MinMax(lo, hi))) continue;
         if (!textured) {
-            list.AddSolidQuad(corners, color);
+            kept.quads.push_back({corners, {}});
             continue;
         }
         Vector2 uvLo = q.uv[0], uvHi = q.uv[0];
@@ -127,7 +162,7 @@ void UiOverlay::DrawGraphic(Graphic& g, const UiMatrix& m, const Rect& r, float 
         // Sprite rectangles count from the image's top left; mesh fractions from the sprite's bottom left.
         Rect source{sr.x + uvLo.x * sr.width, sr.y + (1 - uvHi.y) * sr.height, (uvHi.x - uvLo.x) * sr.width,
                     (uvHi.y - uvLo.y) * sr.height};
-        list.AddTexturedQuad(sprite->texture, source, corners, color);
+        kept.quads.push_back({corners, source});
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/DrawContributor.h"
 #include "engine/render/Rect.h"
+#include "engine/render/Color.h"
+#include "engine/ui/UiDrawCache.h"
 #include "engine/ui/UiMatrix.h"
 #include "engine/ui/UiMesh.h"
 
@@ -24,7 +26,9 @@ class Text;
 ///     UiOverlay ui;                 // lives as long as the render world uses it
 ///     renderWorld.AddOverlay(&ui);
 ///
-/// Its buffers are kept between frames: a steady UI draws without allocating.
+/// Its buffers are kept between frames: a steady UI draws without allocating. An image whose
+/// inputs (place on the screen, rectangle, colours, clip, sprite and settings) are the very same
+/// as last frame is drawn from the quads it kept (Graphic::drawCache).
 class UiOverlay final : public DrawContributor {
 public:
     void AppendDraws(Scene& scene, DrawList& list) override;
@@ -40,11 +44,13 @@ private:
                   bool isRoot);
     void DrawGraphic(Graphic& g, const UiMatrix& m, const Rect& r, float alpha, const Clip& clip,
                      DrawList& list);
+    void Rebuild(Graphic& g, const UiMatrix& m, const Rect& r, Color color, const Clip& clip, UiDrawCache& kept);
     void DrawText(Text& t, const UiMatrix& m, const Rect& r, float alpha, DrawList& list);
     static void ApplyClip(const Clip& clip, DrawList& list);
 
     std::vector<Canvas*> canvases_;
     UiMesh mesh_;
+    UiDrawCache::Key key_;
     Rect screen_;
 };
 
