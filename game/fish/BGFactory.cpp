@@ -233,14 +233,18 @@ void BGFactory::RunPhase(engine::Scene& /*scene*/, engine::FramePhase phase) {
     for (Layer& layer : layers) {
         if (layer.phase != 0) StepLayer(layer);
     }
+    // Looked up once for every row: the rows hold no camera, so switching them on and off
+    // leaves the main camera as it is.
+    const engine::Camera* mainCamera = engine::Camera::main();
     const std::vector<engine::Ref<engine::GameObject>>& shown = layers[2].active;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (CheckFish* fish = RowCheck(activeChecks, i, shown[i].get()); fish && fish->checking) fish->CheckStep();
+        if (CheckFish* fish = RowCheck(activeChecks, i, shown[i].get()); fish && fish->checking)
+            fish->CheckStep(mainCamera);
     }
     const std::vector<engine::Ref<engine::GameObject>>& kept = layers[2].inactive;
     for (std::size_t i = 0; i < kept.size(); ++i) {
         if (CheckFish* fish = RowCheck(inactiveChecks, i, kept[i].get()); fish && fish->checking)
-            fish->CheckStep();
+            fish->CheckStep(mainCamera);
     }
 }
 

@@ -23,8 +23,8 @@ bool CheckFish::Unchanged(const engine::Camera& cam) const {
            screenHeight_ == engine::Screen::height;
 }
 
-bool CheckFish::IsInView() const {
-    const engine::Camera* cam = targetcCamera ? targetcCamera.get() : engine::Camera::main();
+bool CheckFish::IsInView(const engine::Camera* mainCamera) const {
+    const engine::Camera* cam = targetcCamera ? targetcCamera.get() : mainCamera;
     if (!cam) return false;
     if (Unchanged(*cam)) return inView_;
     const engine::Vector3 p = transform()->position();
@@ -43,14 +43,14 @@ bool CheckFish::IsInView() const {
     return inView_;
 }
 
-bool CheckFish::CheckStep() {
+bool CheckFish::CheckStep(const engine::Camera* mainCamera) {
     if (!checking) return false;
     if (!allowCheck) {
         if (TriggerAnimator* a = ani.get()) a->SetEnabled(false);
         checking = false;
         return false;
     }
-    if (IsInView()) {
+    if (IsInView(mainCamera)) {
         if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
         if (TriggerAnimator* a = ani.get()) a->Play("beijingyuAni", 0, length);
         length += engine::Time::deltaTime * 0.1f;

@@ -20,9 +20,13 @@ public:
     /// Whether the fish lies in the camera's view, widened by scenceOffset above and below.
     /// The answer is kept while the camera, its view, the fish's place and the widening stay
     /// as they were, so a still camera costs each row a comparison, not a projection.
-    bool IsInView() const;
+    bool IsInView() const { return IsInView(engine::Camera::main()); }
+    /// The same with `mainCamera` taken as the main camera (a pass over every row looks it
+    /// up once).
+    bool IsInView(const engine::Camera* mainCamera) const;
     /// One step of the check; false once it has stopped (allowCheck cleared).
-    bool CheckStep();
+    bool CheckStep() { return CheckStep(engine::Camera::main()); }
+    bool CheckStep(const engine::Camera* mainCamera);
 
     /// The camera to test against; the main camera when unset.
     engine::Ref<engine::Camera> targetcCamera;

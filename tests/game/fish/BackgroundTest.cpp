@@ -214,6 +214,34 @@ TEST_F(BackgroundTest, BackgroundFishNoticeEveryChangeThatTakesThemOutOfView) {
     }
 }
 
+// The rows' pass asks for the main camera once per frame; a camera that takes over (or goes)
+// between frames is the one the next frame's rows are seen by.
+TEST_F(BackgroundTest, BackgroundRowsFollowTheMainCameraOfEachFrame) {
+    Cast();
+    harness.Step(2);
+    std::vector<CheckFish*> rows;
+    harness.scene().FindObjectsOfType(rows, true);
+    auto shown = [&rows] {
+        int n = 0;
+        for (const CheckFish* row : rows) n += row->checking && row->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    const int before = shown();
+    ASSERT_GT(before, 0);
+
+    engine::Camera* elsewhere = harness.scene().CreateObject("Elsewhere")->AddComponent<engine::Camera>();
+    elsewhere->gameObject()->SetTag("MainCamera");
+    elsewhere->depth = -1000;
+    elsewhere->transform()->SetPosition({0, 5000, -10});
+    ASSERT_EQ(engine::Camera::main(), elsewhere);
+    harness.Step(1);
+    EXPECT_EQ(shown(), 0);
+
+    engine::GameObject::Destroy(elsewhere->gameObject());
+    harness.Step(2);
+    EXPECT_EQ(shown(), before);
+}
+
 TEST_F(BackgroundTest, SailingToAnotherSeaRedressesTheWaterAndDeepWaterLiesUnderTheBackdrop) {
     Cast();
     EndRound(); // rows now wait in the reuse stacks as well
