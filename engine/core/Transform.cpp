@@ -70,9 +70,20 @@ Vector3 Transform::lossyScale() const {
     return lossyScale_;
 }
 
+namespace {
+// Affine3::Of, short for the unturned rotation (exactly +0, +0, +0, 1) most levels have: the
+// same numbers, signs of zero included, as the whole formula gives for it.
+Affine3 LocalMap(Vector3 position, Quaternion rotation, Vector3 scale) {
+    static constexpr Quaternion kUnturned{};
+    if (std::memcmp(&rotation, &kUnturned, sizeof rotation) != 0) return Affine3::Of(position, rotation, scale);
+    return {Vector3{scale.x, 0.0f * scale.x, 0.0f * scale.x}, Vector3{0.0f * scale.y, scale.y, 0.0f * scale.y},
+            Vector3{0.0f * scale.z, 0.0f * scale.z, scale.z}, position};
+}
+} // namespace
+
 const Affine3& Transform::localToWorld() const {
     if (valid_ & kMatrix) return localToWorld_;
-    const Affine3 local = Affine3::Of(localPosition_, localRotation_, localScale_);
+    const Affine3 local = LocalMap(localPosition_, localRotation_, localScale_);
     const Transform* up = parent();
     localToWorld_ = up ? up->localToWorld().Then(local) : local;
     Cached(kMatrix);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -195,6 +196,41 @@ TEST(TransformTest, SiblingOrder) {
     EXPECT_EQ(a->transform().GetSiblingIndex(), 1u);
     a->transform().SetAsFirstSibling();
     EXPECT_EQ(p->transform().GetChild(0), &a->transform());
+}
+
+// An unturned level's map is worked out the short way; it must be bit for bit the full
+// formula's, signs of zero and mirroring scales included, or kept boxes and draws would move.
+TEST(TransformTest, AnUnturnedLevelMapsBitForBitAsTheFullFormula) {
+    struct Case {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, {}, {1, 1, 1}},
+        {{-0.0f, 0, -5}, {}, {-1, 2, 0.5f}},        // a mirroring scale: zeros turn negative
+        {{0, 0, 0}, {}, {-0.0f, 0, -3}},            // signed zero scales
+        {{4, 5, 6}, {-0.0f, 0, 0, 1}, {-2, 1, 1}},  // not quite unturned: the full formula
+        {{4, 5, 6}, Quaternion::Euler({0, 0, 30}), {1, -1, 1}},
+    };
+    Scene scene;
+    GameObject* parent = scene.CreateObject("parent");
+    parent->transform().SetLocalScale({1, -1, 1});
+    GameObject* child = scene.CreateObject("child", &parent->transform());
+    for (const Case& c : cases) {
+        for (Transform* t : {&parent->transform(), &child->transform()}) {
+            t->SetLocalPosition(c.position);
+            t->SetLocalRotation(c.rotation);
+            t->SetLocalScale(c.scale);
+        }
+        const Quaternion q = child->transform().localRotation();
+        const Affine3 local = Affine3::Of(c.position, q, c.scale);
+        const Affine3 expected = Affine3::Of(c.position, parent->transform().localRotation(), c.scale).Then(local);
+        const Affine3& got = child->transform().localToWorld();
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << c.scale.x << " " << q.x;
+        const Affine3& root = parent->transform().localToWorld(); // a root's map is its own
+        EXPECT_EQ(std::memcmp(&root, &local, sizeof root), 0) << c.scale.x << " " << q.x;
+    }
 }
 
 } // namespace
