@@ -64,8 +64,9 @@ void Canvas::RefreshSize() {
     RectTransform* rt = rectTransform();
     rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
     rt->anchoredPosition = {};
-    rt->sizeDelta = canvasSize();
-    float s = scaleFactor();
+    // canvasSize() of an overlay canvas, with the scale asked once.
+    const float s = scaleFactor();
+    rt->sizeDelta = {static_cast<float>(Screen::width) / s, static_cast<float>(Screen::height) / s};
     Transform* t = transform();
     t->SetLocalPosition({Screen::width * 0.5f, Screen::height * 0.5f, 0});
     Quaternion q = t->localRotation();

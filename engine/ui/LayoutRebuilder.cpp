@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -15,12 +16,24 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (nextPass_ == 0 || nextPass_ == 1) nextPass_ = 2;
     root->AbsorbTransformMove();
     RectTransform* up = root->parentRect();
+    Canvas* canvas = root->ownCanvas();
+    ContentSizeFitter* fitter = root->fitter();
+    if (!up && canvas && canvas->drivesOwnRect() && !(fitter && fitter->isActiveAndEnabled())) {
+        // A screen canvas's rectangle comes from the screen alone and nothing below it writes
+        // it: set once here instead of at each walk's rect() and position write.
+        canvas->RefreshSize();
+        const Rect screen = root->RectIn(Rect{});
+        Walk(root, 0, pass, nullptr, &screen);
+        Walk(root, 1, pass + 1, nullptr, &screen);
+        return;
+    }
     Rect parent = up ? up->rect() : Rect{};
     Walk(root, 0, pass, up ? &parent : nullptr);
     Walk(root, 1, pass + 1, up ? &parent : nullptr);
 }
 
-void LayoutRebuilder::Walk(RectTransform* rt, int axis, uint32_t pass, const Rect* parentRect) {
+void LayoutRebuilder::Walk(RectTransform* rt, int axis, uint32_t pass, const Rect* parentRect,
+                           const Rect* screenRect) {
     const std::vector<RectTransform*>& kids = rt->childRects();
     if (axis == 0) {
         for (RectTransform* entry : kids) {
@@ -30,10 +43,10 @@ void LayoutRebuilder::Walk(RectTransform* rt, int axis, uint32_t pass, const Rec
     }
     if (ContentSizeFitter* f = rt->fitter(); f && f->isActiveAndEnabled()) f->SetLayoutAlongAxis(axis, pass);
     // The rectangle is passed down the walk instead of being worked out from the root each time.
-    Rect mine = parentRect ? rt->RectIn(*parentRect) : rt->rect();
+    Rect mine = screenRect ? *screenRect : parentRect ? rt->RectIn(*parentRect) : rt->rect();
     if (LayoutGroup* g = rt->layoutGroup(); g && g->isActiveAndEnabled())
         g->SetLayoutAlongAxis(axis, pass, mine);
-    if (axis == 1) {
+    if (axis == 1 && !screenRect) {
         if (parentRect) {
             rt->SyncTransformIn(*parentRect);
         } else {

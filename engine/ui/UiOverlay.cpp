@@ -42,7 +42,10 @@ void UiOverlay::AppendDraws(Scene& scene, DrawList& list) {
 void UiOverlay::DrawCanvas(Canvas& canvas, DrawList& list) {
     screen_ = {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
     RectTransform* rt = canvas.rectTransform();
-    DrawNode(rt, canvas.RootMatrix(), rt->rect(), 1, Clip{}, list, true);
+    const UiMatrix m = canvas.RootMatrix();
+    // RootMatrix has just set a screen canvas's rectangle from the screen.
+    const Rect r = canvas.drivesOwnRect() && !rt->parentRect() ? rt->RectIn(Rect{}) : rt->rect();
+    DrawNode(rt, m, r, 1, Clip{}, list, true);
     list.ClearClip();
 }
 

@@ -1,5 +1,7 @@
 #include "UiTestScene.h"
 
+#include "engine/core/Screen.h"
+
 #include "engine/render/Renderer.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -216,6 +218,26 @@ TEST_F(LayoutTest, TheFramesLayoutPassRunsWithoutAnExplicitRebuild) {
     Child({100, 50});
     ui.harness->Step();
     EXPECT_FLOAT_EQ(children[1]->ScreenRect().yMax(), 960 + 300 - 50);
+}
+
+TEST_F(LayoutTest, AGroupOnTheScreenCanvasFollowsTheScreenInTheSameFrame) {
+    struct ScreenBack {
+        ~ScreenBack() { Screen::Reset(); }
+    } back;
+    auto* v = ui.canvasObject->AddComponent<VerticalLayoutGroup>();
+    v->childControlWidth = true;
+    v->childControlHeight = true;
+    group = ui.root();
+    Child({100, 50});
+    Child({100, 50});
+    ui.harness->Step();
+    EXPECT_FLOAT_EQ(children[0]->rect().height, 960);
+    Screen::height = 2400;
+    ui.harness->Step();
+    EXPECT_FLOAT_EQ(children[0]->rect().height, 1200);
+    EXPECT_FLOAT_EQ(children[1]->rect().width, 1080);
+    EXPECT_FLOAT_EQ(children[0]->ScreenRect().yMax(), 2400);
+    EXPECT_FLOAT_EQ(children[1]->ScreenRect().y, 0);
 }
 
 // A group lays out again only when something it reads has changed, and then exactly as a
