@@ -141,20 +141,45 @@ void BM_CastFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CastFrame)->Unit(benchmark::kMicrosecond);
 
-// The fish's own share of a frame: the factory's end-of-frame pass over the whole column.
+// The fish's own share of a frame: the factory's end-of-frame pass over the whole column, in
+// turns with the reference, the same pass stepping every listed fish (which gives the same
+// fish). Without frames in between, the fish near the hook drift out of its reach over the
+// run; the near counts before and after say how many the passes found.
 void BM_CastFishPass(benchmark::State& state) {
     bench::GameScene scene;
     scene.UseDeepestLine();
     scene.CastToMiddle();
     game::FishFactory& factory = *game::FishFactory::Instance();
-    int near = 0;
     const float hookY = game::Hook::HookTransform->position().y;
-    for (const engine::Ref<game::Fish>& f : factory.fishes) {
-        near += std::fabs(f->transform()->position().y - hookY) < game::Fish::kViewDistance ? 1 : 0;
+    auto nearCount = [&] {
+        int near = 0;
+        for (const engine::Ref<game::Fish>& f : factory.fishes) {
+            near += std::fabs(f->transform()->position().y - hookY) < game::Fish::kViewDistance ? 1 : 0;
+        }
+        return near;
+    };
+    const int nearBefore = nearCount();
+    engine::Scene& world = scene.harness().scene();
+    double indexSeconds = 0;
+    double fullSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        factory.RunPhase(world, engine::FramePhase::EndOfFrame);
+        const auto t1 = Clock::now();
+        factory.SetFullWalk(true);
+        factory.RunPhase(world, engine::FramePhase::EndOfFrame);
+        factory.SetFullWalk(false);
+        const auto t2 = Clock::now();
+        indexSeconds += std::chrono::duration<double>(t1 - t0).count();
+        fullSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
-    for (auto _ : state) factory.RunPhase(scene.harness().scene(), engine::FramePhase::EndOfFrame);
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["us_per_pass"] = indexSeconds * 1e6 / n;
+    state.counters["full_walk_us_per_pass"] = fullSeconds * 1e6 / n;
+    state.counters["ratio"] = fullSeconds > 0 ? indexSeconds / fullSeconds : 0;
     state.counters["fish_alive"] = static_cast<double>(factory.fishes.size());
-    state.counters["fish_near_hook"] = static_cast<double>(near);
+    state.counters["fish_near_hook"] = static_cast<double>(nearBefore);
+    state.counters["fish_near_hook_end"] = static_cast<double>(nearCount());
     state.counters["fish_visited"] = static_cast<double>(factory.Index().AwakeCount());
     state.counters["fish_asleep"] = static_cast<double>(factory.Index().SleepingCount());
 }
