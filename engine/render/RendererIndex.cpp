@@ -4,12 +4,25 @@
 #include "engine/render/RenderComponent.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+#include <cstring>
 
 namespace engine {
 
 namespace {
 bool DrawsIn(const RenderComponent* r, const Scene& scene) {
     return r->isActiveAndEnabled() && &r->gameObject()->scene() == &scene;
+}
+
+template <class T> bool Same(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+// Bit for bit, field by field (the struct has padding).
+bool SameView(const RenderView& a, const RenderView& b) {
+    return Same(a.cameraPosition, b.cameraPosition) && Same(a.rotation, b.rotation) &&
+           Same(a.inverseRotation, b.inverseRotation) && a.rotated == b.rotated &&
+           Same(a.pixelsPerUnit, b.pixelsPerUnit) && Same(a.screenWidth, b.screenWidth) &&
+           Same(a.screenHeight, b.screenHeight);
 }
 } // namespace
 
@@ -28,7 +41,9 @@ void RendererIndex::Follow() {
             continue;
         }
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(r);
-        entries_.push_back({c->activeKey(), r, sprite, sprite ? sprite->transform() : nullptr, {}, {}, 0, false, false});
+        const auto* label = sprite ? nullptr : dynamic_cast<const TextRenderer*>(r);
+        entries_.push_back({c->activeKey(), r, sprite, label, sprite || label ? r->transform() : nullptr, {}, {}, 0,
+                            false, false, false, 0, 0, 0});
     }
     previous_.clear();
 }
@@ -48,7 +63,25 @@ void RendererIndex::Collect(const Scene& scene, const RenderView& view, std::vec
     Vector2 rectLo;
     Vector2 rectHi;
     const bool culls = SpriteRenderer::ShowRect(view, rectLo, rectHi);
+    const bool sameView = SameView(view, lastView_);
+    lastView_ = view;
     for (Entry& e : entries_) {
+        if (e.label) {
+            const TextRenderer& t = *e.label;
+            if (!e.boxKept || !sameView || e.version != e.transform->worldVersion() ||
+                e.textLength != t.text.size() || !Same(e.alpha, t.color.a) || !Same(e.fontSize, t.fontSize)) {
+                // Asked before the version is read (see the sprites below).
+                e.reaches = t.MayShow(view);
+                e.version = e.transform->worldVersion();
+                e.textLength = t.text.size();
+                e.alpha = t.color.a;
+                e.fontSize = t.fontSize;
+                e.boxKept = true;
+                ++stats_.labelsAsked;
+            }
+            if (e.reaches && DrawsIn(e.renderer, scene)) out.push_back(e.renderer);
+            continue;
+        }
         if (!e.sprite) {
             if (DrawsIn(e.renderer, scene) && e.renderer->MayShow(view)) out.push_back(e.renderer);
             continue;

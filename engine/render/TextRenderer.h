@@ -10,7 +10,7 @@ namespace engine {
 /// A label in the world (depth marks, coin values): text placed at its object's position
 /// and drawn upright at a size in world units. Rotation and mirroring of the transform do
 /// not turn the text; the transform's vertical scale sizes it.
-class TextRenderer : public RenderComponent {
+class TextRenderer final : public RenderComponent {
 public:
     /// UTF-8 text; "\n" breaks lines.
     std::string text;

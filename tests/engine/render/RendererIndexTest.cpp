@@ -79,6 +79,7 @@ public:
         far = Sprite("far", {0, 40, 0}, 0, 0);
         Label("mark", "10 m", {0, 5, 0});
         Label("deepMark", "40 m", {0, -40, 0});
+        highMark = Label("highMark", "50 m", {0, 40, 0});
     }
     void TearDown() override { Time::Reset(); }
 
@@ -131,6 +132,7 @@ public:
     SpriteRenderer* edge = nullptr;
     SpriteRenderer* far = nullptr;
     SpriteRenderer* near[4] = {};
+    TextRenderer* highMark = nullptr;
     int made_ = 0;
 };
 
@@ -177,6 +179,24 @@ TEST_F(RendererIndexTest, TheDrawListFollowsEveryKindOfChangeExactly) {
          [](RendererIndexTest& t) { t.scene.Find("deepMark")->transform().SetPosition({2, -6, 0}); }},
         {"a label's text changed",
          [](RendererIndexTest& t) { t.scene.Find("mark")->GetComponent<TextRenderer>()->SetText("12 m"); }},
+        {"a label faded out as its text changed",
+         [](RendererIndexTest& t) {
+             auto* mark = t.scene.Find("mark")->GetComponent<TextRenderer>();
+             mark->color.a = 0;
+             mark->SetText("110 m");
+         }},
+        {"a label shown again",
+         [](RendererIndexTest& t) { t.scene.Find("mark")->GetComponent<TextRenderer>()->color.a = 1; }},
+        {"a label's font made large enough to reach the screen", [](RendererIndexTest& t) { t.highMark->fontSize = 20; }},
+        {"its font small again", [](RendererIndexTest& t) { t.highMark->fontSize = 0.5f; }},
+        {"its text grown to many lines that reach the screen",
+         [](RendererIndexTest& t) {
+             std::string lines;
+             for (int i = 0; i < 60; ++i) lines += "x\n";
+             t.highMark->SetText(lines);
+         }},
+        {"its text short again", [](RendererIndexTest& t) { t.highMark->SetText("50 m"); }},
+        {"the camera moves up to it", [](RendererIndexTest&) { Camera::main()->transform()->SetPosition({0, 30, -10}); }},
         {"the camera moves down", [](RendererIndexTest&) { Camera::main()->transform()->SetPosition({0, -28, -10}); }},
         {"the camera sees more",
          [](RendererIndexTest&) { Camera::main()->orthographicSize = 30; }},
@@ -198,12 +218,15 @@ TEST_F(RendererIndexTest, TheDrawListFollowsEveryKindOfChangeExactly) {
 TEST_F(RendererIndexTest, ASteadyFrameWorksOutNoBoxAgain) {
     Frame();
     EXPECT_GT(world.index().stats().boxesWorkedOut, 0);
+    EXPECT_EQ(world.index().stats().labelsAsked, 3);
     Frame();
     EXPECT_EQ(world.index().stats().boxesWorkedOut, 0);
+    EXPECT_EQ(world.index().stats().labelsAsked, 0);
     // Only the moved one, then none.
     far->transform()->SetPosition({0, 41, 0});
     Frame();
     EXPECT_EQ(world.index().stats().boxesWorkedOut, 1);
+    EXPECT_EQ(world.index().stats().labelsAsked, 0);
     // Setting a picture that is there already changes nothing.
     far->sprite = far->sprite.get();
     edge->flipX = false;
