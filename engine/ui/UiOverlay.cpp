@@ -33,8 +33,9 @@ TextAlignment HorizontalOf(TextAnchor a) {
 } // namespace
 
 void UiOverlay::AppendDraws(Scene& scene, DrawList& list) {
-    UiRaycaster::LayoutScene(scene);
-    Canvas::RootCanvasesInOrder(scene, canvases_);
+    // The layout enables, disables, sorts and moves no canvas: its order is the drawing order.
+    const std::vector<Canvas*>& order = UiRaycaster::LayoutScene(scene);
+    canvases_.assign(order.begin(), order.end());
     for (Canvas* c : canvases_) DrawCanvas(*c, list);
     list.ClearClip();
 }

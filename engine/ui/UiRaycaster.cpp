@@ -11,10 +11,11 @@
 
 namespace engine {
 
-void UiRaycaster::LayoutScene(const Scene& scene) {
+const std::vector<Canvas*>& UiRaycaster::LayoutScene(const Scene& scene) {
     Canvas::TakeWorldToScreenFromMainCamera();
     Canvas::RootCanvasesInOrder(scene, canvases_);
     for (Canvas* c : canvases_) LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+    return canvases_;
 }
 
 Graphic* UiRaycaster::Raycast(const Scene& scene, Vector2 screen) {

@@ -20,7 +20,9 @@ class Scene;
 class UiRaycaster {
 public:
     /// Lays out every canvas of `scene` (the layout pass the pointer and drawing rely on).
-    static void LayoutScene(const Scene& scene);
+    /// Gives the root canvases in drawing order, as Canvas::RootCanvasesInOrder (valid until
+    /// the next call).
+    static const std::vector<Canvas*>& LayoutScene(const Scene& scene);
     /// The topmost graphic under `screen`, or nullptr. Assumes an up-to-date layout.
     static Graphic* Raycast(const Scene& scene, Vector2 screen);
 
