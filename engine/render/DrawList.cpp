@@ -32,7 +32,10 @@ void DrawList::Reserve(std::size_t commands, std::size_t textBytes) {
 }
 
 DrawCommand& DrawList::Push(DrawKind kind) {
-    DrawCommand& c = commands_.emplace_back();
+    // Copied from a blank command rather than made in place: the same bytes (padding zero in
+    // both), without the slow short fill a command made in place is cleared with.
+    static const DrawCommand kBlank{};
+    DrawCommand& c = commands_.emplace_back(kBlank);
     c.kind = kind;
     if (clipping_) {
         c.clipped = true;

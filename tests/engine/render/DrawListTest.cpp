@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 using namespace engine;
 
@@ -23,6 +24,37 @@ TEST(DrawList, TextIsStoredWithItsCommand) {
     EXPECT_EQ(list.Text(list[1]), "深度");
     EXPECT_EQ(list.Font(list[1]), "");
     EXPECT_EQ(list[1].corners[0], (Vector2{50, 25})) << "the box's centre";
+}
+
+// A command starts from nothing but what its own call sets, whatever the list held before
+// (a clipped, outlined, wrapped label in the same slot), down to the padding.
+TEST(DrawList, EveryCommandStartsBlank) {
+    DrawList list;
+    TextStyle style;
+    style.pixelSize = 30;
+    style.outlineColor = Color(1, 0, 0, 1);
+    style.outlineWidth = 2;
+    style.alignment = TextAlignment::Right;
+    style.font = "Title";
+    list.SetClip({5, 5, 10, 10});
+    list.AddText("1234567", style, {10, 20, 30, 40});
+    list.Clear();
+    list.ClearClip();
+    const std::array<Vector2, 4> corners{Vector2{1, 2}, Vector2{3, 2}, Vector2{3, 0}, Vector2{1, 0}};
+    list.AddTexturedQuad(7, {1, 2, 3, 4}, corners, Color(0.5f, 0.5f, 0.5f, 1), Color(0, 1, 0, 1), 0.25f);
+    ASSERT_EQ(list.size(), 1u);
+    DrawCommand expected = DrawCommand(); // value-initialised: padding zero too
+    expected.kind = DrawKind::TexturedQuad;
+    expected.texture = 7;
+    expected.source = {1, 2, 3, 4};
+    expected.corners = corners;
+    expected.color = Color(0.5f, 0.5f, 0.5f, 1);
+    expected.flashColor = Color(0, 1, 0, 1);
+    expected.flash = 0.25f;
+    EXPECT_EQ(std::memcmp(&list[0], &expected, sizeof expected), 0);
+    EXPECT_EQ(list[0].textLength, 0u);
+    EXPECT_EQ(list[0].pixelSize, 0);
+    EXPECT_FALSE(list[0].clipped);
 }
 
 TEST(DrawList, ClipAppliesUntilCleared) {
