@@ -72,12 +72,6 @@ Canvas* RectTransform::canvas() const {
     return nullptr;
 }
 
-Rect RectTransform::RectIn(const Rect& parent) const {
-    Vector2 size{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-                 parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
-
 Rect RectTransform::rect() const {
     if (canvas_ && canvas_->drivesOwnRect()) canvas_->RefreshSize();
     const RectTransform* up = parentRect();

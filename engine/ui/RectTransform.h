@@ -63,7 +63,11 @@ public:
     /// From this object's space to the parent RectTransform's space.
     UiMatrix LocalMatrix() const;
     /// The same three, given the parent's rectangle (walks that pass it down).
-    Rect RectIn(const Rect& parent) const;
+    Rect RectIn(const Rect& parent) const {
+        const Vector2 size{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+                           parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    }
     Vector2 LocalPositionIn(const Rect& parent) const;
     UiMatrix LocalMatrixIn(const Rect& parent) const;
     /// From this object's space to screen pixels (through the canvas and, for a world-space
