@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "game/foundation/Registration.h"
 
 namespace game {
 
@@ -8,13 +8,11 @@ namespace game {
 /// catch list (CatchedFishes) implements it and registers itself when it becomes the round's
 /// one list, so they ask about the load without reaching up into the fish. The fish module
 /// also installs, when the program loads, how to make the list on demand (Obtain()).
-class Haul {
+class Haul : public Registration<Haul> {
 public:
     /// Reaches (or makes) the round's one list; nullptr when none can be made.
     using Maker = Haul* (*)();
 
-    /// The haul registered last, while the object that registered it lives; else nullptr.
-    static Haul* Current() { return owner_.get() ? haul_ : nullptr; }
     /// The round's one list, made when none lives; nullptr when none can be made (or nothing
     /// installed a maker).
     static Haul* Obtain() { return maker_ ? maker_() : nullptr; }
@@ -32,15 +30,8 @@ public:
 
 protected:
     ~Haul() = default;
-    /// Makes `haul` the current one for as long as `owner` lives.
-    static void Register(engine::Object* owner, Haul* haul) {
-        owner_ = owner;
-        haul_ = haul;
-    }
 
 private:
-    static inline engine::Ref<engine::Object> owner_;
-    static inline Haul* haul_ = nullptr;
     static inline Maker maker_ = nullptr;
 };
 

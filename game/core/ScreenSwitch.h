@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "game/foundation/Registration.h"
 
 namespace game {
 
 /// The main screen and the in-round display, as the round sees them. The screens' UIManager
 /// implements it and registers itself when it wakes, so the round, the boss and the tally
 /// switch the screens without reaching up into them.
-class ScreenSwitch {
+class ScreenSwitch : public Registration<ScreenSwitch> {
 public:
-    /// The switch registered last, while the object that registered it lives; else nullptr.
-    static ScreenSwitch* Current() { return owner_.get() ? switch_ : nullptr; }
-
     /// Shows (after refreshing the offline earnings) or hides the main screen.
     virtual void MainUI(bool show) = 0;
     /// Shows or hides the in-round display.
@@ -22,15 +19,6 @@ public:
 
 protected:
     ~ScreenSwitch() = default;
-    /// Makes `screens` the current switch for as long as `owner` lives.
-    static void Register(engine::Object* owner, ScreenSwitch* screens) {
-        owner_ = owner;
-        switch_ = screens;
-    }
-
-private:
-    static inline engine::Ref<engine::Object> owner_;
-    static inline ScreenSwitch* switch_ = nullptr;
 };
 
 } // namespace game
