@@ -1,11 +1,9 @@
 #include "engine/render/ParticleEmitter.h"
 
-#include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
+#include "WorldWithMainCamera.h"
+
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/render/RenderWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +13,10 @@ namespace {
 
 constexpr float kDt = 0.1f;
 
-class ParticleEmitterTest : public ::testing::Test {
+class ParticleEmitterTest : public rendertest::WorldWithMainCamera {
 protected:
     void SetUp() override {
-        Screen::Reset();
-        Time::Reset();
-        GameObject* cam = scene.CreateObject("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>();
-        world.Attach(scene);
+        WorldWithMainCamera::SetUp();
         GameObject* o = scene.CreateObject("bubbles");
         o->SetActive(false);
         emitter = o->AddComponent<ParticleEmitter>(8);
@@ -32,14 +24,11 @@ protected:
         emitter->startLifetimeMin = emitter->startLifetimeMax = 0.45f;
         emitter->startSpeedMin = emitter->startSpeedMax = 2;
     }
-    void TearDown() override { Time::Reset(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene.Frame(kDt);
     }
 
-    Scene scene;
-    RenderWorld world;
     ParticleEmitter* emitter = nullptr;
 };
 

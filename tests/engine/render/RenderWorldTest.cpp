@@ -1,9 +1,9 @@
 #include "engine/render/RenderWorld.h"
 
+#include "WorldWithMainCamera.h"
+
 #include "engine/backend/headless/RecordingRenderer.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContributor.h"
 #include "engine/render/LineRenderer.h"
@@ -20,19 +20,12 @@ using namespace engine;
 
 namespace {
 
-class RenderWorldTest : public ::testing::Test {
+class RenderWorldTest : public rendertest::WorldWithMainCamera {
 protected:
     void SetUp() override {
-        Screen::Reset();
-        Time::Reset();
-        GameObject* cam = scene.CreateObject("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        camera = cam->AddComponent<Camera>();
+        WorldWithMainCamera::SetUp();
         camera->backgroundColor = Color(0, 0.2f, 0.4f, 1);
-        world.Attach(scene);
     }
-    void TearDown() override { Time::Reset(); }
 
     // A 1 m placeholder whose colour's red channel identifies it in the draw list.
     SpriteRenderer* AddSprite(const char* name, float id, Vector3 pos, int layer, int order) {
@@ -50,9 +43,6 @@ protected:
         return ids;
     }
 
-    Scene scene;
-    Camera* camera = nullptr;
-    RenderWorld world;
     RecordingRenderer recorder;
     Services services{{.renderer = &recorder}};
 };

@@ -1,8 +1,9 @@
 #include "engine/render/RendererIndex.h"
 
+#include "WorldWithMainCamera.h"
+
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CountedField.h"
 #include "engine/render/RenderWorld.h"
@@ -47,16 +48,10 @@ std::vector<std::string> Describe(const DrawList& list) {
 
 // A small sea: sprites in view and out of it (some below a moving parent, one with its
 // pivot at its left edge so that a flip swings it across the screen's edge), and labels.
-class RendererIndexTest : public ::testing::Test {
+class RendererIndexTest : public rendertest::WorldWithMainCamera {
 public:
     void SetUp() override {
-        Screen::Reset();
-        Time::Reset();
-        GameObject* cam = scene.CreateObject("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>();
-        world.Attach(scene);
+        WorldWithMainCamera::SetUp();
 
         edgeSprite.rect = {0, 0, 64, 64};
         edgeSprite.texture = 3;
@@ -81,7 +76,6 @@ public:
         Label("deepMark", "40 m", {0, -40, 0});
         highMark = Label("highMark", "50 m", {0, 40, 0});
     }
-    void TearDown() override { Time::Reset(); }
 
     SpriteRenderer* Sprite(const char* name, Vector3 pos, int layer, int order) {
         GameObject* o = scene.CreateObject(name);
@@ -124,8 +118,6 @@ public:
         return Describe(world.drawList());
     }
 
-    Scene scene;
-    RenderWorld world;
     engine::Sprite edgeSprite;
     engine::Sprite wideSprite;
     GameObject* shoal = nullptr;
