@@ -53,6 +53,7 @@ void BGFactory::Start() {
 }
 
 void BGFactory::OnDestroy() {
+    rowIndex.Clear();
     if (systemAdded) gameObject()->scene().RemoveSystem(this);
     systemAdded = false;
 }
@@ -101,6 +102,7 @@ engine::GameObject* BGFactory::TakeRow(Layer& layer) {
         row = layer.inactive.back().get();
         layer.inactive.pop_back();
     }
+    rowsChanged = true;
     if (row) {
         row->SetActive(true);
     } else {
@@ -179,6 +181,7 @@ void BGFactory::ResetState() {
         }
         layer.active.clear();
         layer.phase = 0;
+        rowsChanged = true;
     }
     for (const engine::Ref<FishMeter>& ref : fishMeters) {
         if (FishMeter* meter = ref.get()) {
@@ -237,12 +240,42 @@ void BGFactory::RunPhase(engine::Scene& /*scene*/, engine::FramePhase phase) {
     // leaves the main camera as it is.
     const engine::Camera* mainCamera = engine::Camera::main();
     const std::vector<engine::Ref<engine::GameObject>>& shown = layers[2].active;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
+    const std::vector<engine::Ref<engine::GameObject>>& kept = layers[2].inactive;
+    if (fullWalk) {
+        WalkRows(mainCamera, true, 0);
+        return;
+    }
+    const std::size_t count = shown.size() + kept.size();
+    if (rowsChanged || count != rowIndex.size()) {
+        rowIndex.Reset(count);
+        rowsChanged = false;
+    }
+    const bool maySleep = rowIndex.WakeInView(mainCamera);
+    const std::size_t split = shown.size();
+    for (std::size_t slot = rowIndex.NextAwake(0); slot < count; slot = rowIndex.NextAwake(slot + 1)) {
+        const bool inShown = slot < split;
+        const std::size_t i = inShown ? slot : slot - split;
+        engine::GameObject* row = inShown ? shown[i].get() : kept[i].get();
+        CheckFish* fish = RowCheck(inShown ? activeChecks : inactiveChecks, i, row);
+        if (fish && fish->checking) fish->CheckStep(mainCamera);
+        if (rowsChanged || shown.size() != split || shown.size() + kept.size() != count) {
+            // A step changed the lists: the rest of the pass as the full walk goes on.
+            rowsChanged = true;
+            WalkRows(mainCamera, inShown, i + 1);
+            return;
+        }
+        rowIndex.Settle(slot, row, fish, mainCamera, maySleep);
+    }
+}
+
+void BGFactory::WalkRows(const engine::Camera* mainCamera, bool shownList, std::size_t from) {
+    const std::vector<engine::Ref<engine::GameObject>>& shown = layers[2].active;
+    for (std::size_t i = shownList ? from : shown.size(); i < shown.size(); ++i) {
         if (CheckFish* fish = RowCheck(activeChecks, i, shown[i].get()); fish && fish->checking)
             fish->CheckStep(mainCamera);
     }
     const std::vector<engine::Ref<engine::GameObject>>& kept = layers[2].inactive;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
+    for (std::size_t i = shownList ? 0 : from; i < kept.size(); ++i) {
         if (CheckFish* fish = RowCheck(inactiveChecks, i, kept[i].get()); fish && fish->checking)
             fish->CheckStep(mainCamera);
     }

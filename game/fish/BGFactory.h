@@ -3,6 +3,7 @@
 #include "game/core/GameStateControl.h"
 #include "game/fish/FishCoin.h"
 #include "game/fish/FishMeter.h"
+#include "game/fish/RowIndex.h"
 #include "game/fish/RowLayout.h"
 #include "game/fish/TriggerAnimator.h"
 #include "game/foundation/ObjectPool.h"
@@ -90,6 +91,16 @@ public:
     /// Local scale of a fresh value label (the template's).
     engine::Vector3 fishCoinScale{1, 1, 1};
 
+    /// With `on`, the rows' pass steps every row of the background fish, as the reference for
+    /// the index that leaves out the rows whose step would do nothing.
+    void SetFullWalk(bool on) {
+        fullWalk = on;
+        rowIndex.Clear();
+        rowsChanged = true;
+    }
+    /// The index of the background fish rows.
+    const RowIndex& Rows() const { return rowIndex; }
+
     /// A layer is still growing row by row.
     bool IsFilling() const {
         for (const Layer& layer : layers) {
@@ -111,6 +122,9 @@ private:
         float remaining = 0;
         int startFrame = 0;
     };
+    // Steps the background fish rows from place `i` of the shown list (`shown`) or of the
+    // kept list, every one of them.
+    void WalkRows(const engine::Camera* mainCamera, bool shown, std::size_t i);
     void SpawnBg();
     void StepLayer(Layer& layer);
     void SpawnFishMeters();
@@ -121,6 +135,10 @@ private:
     // The checks of layers[2]'s rows, by position along its active and inactive lists.
     std::vector<engine::Ref<CheckFish>> activeChecks;
     std::vector<engine::Ref<CheckFish>> inactiveChecks;
+    RowIndex rowIndex;
+    // The lists of layers[2] changed since the index took them.
+    bool rowsChanged = true;
+    bool fullWalk = false;
     float depthM = 0;
     bool systemAdded = false;
 };

@@ -24,7 +24,7 @@ bool CheckFish::Unchanged(const engine::Camera& cam) const {
 }
 
 bool CheckFish::IsInView(const engine::Camera* mainCamera) const {
-    const engine::Camera* cam = targetcCamera ? targetcCamera.get() : mainCamera;
+    const engine::Camera* cam = targetcCamera.value() ? targetcCamera.value().get() : mainCamera;
     if (!cam) return false;
     if (Unchanged(*cam)) return inView_;
     const engine::Vector3 p = transform()->position();

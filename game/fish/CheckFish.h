@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/fish/RowSetting.h"
 #include "game/fish/TriggerAnimator.h"
 #include "game/foundation/OptimizedComponent.h"
 
@@ -28,17 +29,21 @@ public:
     bool CheckStep() { return CheckStep(engine::Camera::main()); }
     bool CheckStep(const engine::Camera* mainCamera);
 
+    void OnDestroy() override { wake.Tell(); }
+
+    /// Told of every write to the settings below (see RowIndex); set by the background.
+    RowWake wake;
     /// The camera to test against; the main camera when unset.
-    engine::Ref<engine::Camera> targetcCamera;
+    RowSetting<engine::Ref<engine::Camera>> targetcCamera{wake, nullptr};
     /// Screen heights above and below the view that still count as visible.
-    float scenceOffset = 0.5f;
+    RowSetting<float> scenceOffset{wake, 0.5f};
     engine::Ref<TriggerAnimator> ani;
     /// Cleared by the background to end the check for good.
-    bool allowCheck = true;
+    RowSetting<bool> allowCheck{wake, true};
     /// Playback position of the loop, 0 to 1.
     float length = 0;
     /// The check is running.
-    bool checking = false;
+    RowSetting<bool> checking{wake, false};
 
 private:
     bool Unchanged(const engine::Camera& cam) const;
