@@ -122,22 +122,9 @@ void RectTransform::Place(Vector2 anchor, Vector2 size, Vector2 position, Vector
     pivot = pivotAt;
 }
 
-Vector2 RectTransform::EffectiveAnchoredPosition() const {
-    if (!hasWritten_) return anchoredPosition;
-    Vector3 lp = transform()->localPosition();
-    return anchoredPosition + (Vector2{lp.x, lp.y} - written_);
-}
-
 Vector2 RectTransform::LocalPosition() const {
     const RectTransform* up = parentRect();
     return LocalPositionIn(up ? up->rect() : Rect{});
-}
-
-Vector2 RectTransform::LocalPositionIn(const Rect& p) const {
-    // The anchors' reference point moves with the pivot between the two anchors.
-    Vector2 ref{p.x + p.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
-                p.y + p.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
-    return ref + EffectiveAnchoredPosition();
 }
 
 UiMatrix RectTransform::LocalMatrix() const {
@@ -145,13 +132,7 @@ UiMatrix RectTransform::LocalMatrix() const {
     return LocalMatrixIn(up ? up->rect() : Rect{});
 }
 
-UiMatrix RectTransform::LocalMatrixIn(const Rect& parent) const {
-    const Transform* t = transform();
-    Quaternion q = t->localRotation();
-    Vector3 s = t->localScale();
-    Vector2 pos = LocalPositionIn(parent);
-    // Most widgets are not rotated; skip the quaternion products for them.
-    if (q.x == 0 && q.y == 0 && q.z == 0) return {s.x, 0, 0, s.y, pos.x, pos.y};
+UiMatrix RectTransform::TurnedMatrix(const Quaternion& q, Vector3 s, Vector2 pos) {
     Vector3 ax = q * Vector3{s.x, 0, 0};
     Vector3 ay = q * Vector3{0, s.y, 0};
     return {ax.x, ay.x, ax.y, ay.y, pos.x, pos.y};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/LayoutSizes.h"
@@ -68,8 +70,21 @@ public:
                            parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
         return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     }
-    Vector2 LocalPositionIn(const Rect& parent) const;
-    UiMatrix LocalMatrixIn(const Rect& parent) const;
+    Vector2 LocalPositionIn(const Rect& p) const {
+        // The anchors' reference point moves with the pivot between the two anchors.
+        const Vector2 ref{p.x + p.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
+                          p.y + p.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
+        return ref + EffectiveAnchoredPosition();
+    }
+    UiMatrix LocalMatrixIn(const Rect& parent) const {
+        const Transform* t = transform();
+        const Quaternion q = t->localRotation();
+        const Vector3 s = t->localScale();
+        const Vector2 pos = LocalPositionIn(parent);
+        // Most widgets are not rotated; skip the quaternion products for them.
+        if (q.x == 0 && q.y == 0 && q.z == 0) return {s.x, 0, 0, s.y, pos.x, pos.y};
+        return TurnedMatrix(q, s, pos);
+    }
     /// From this object's space to screen pixels (through the canvas and, for a world-space
     /// canvas, the camera).
     UiMatrix ScreenMatrix() const;
@@ -133,7 +148,12 @@ public:
 private:
     friend class LayoutRebuilder;
 
-    Vector2 EffectiveAnchoredPosition() const;
+    Vector2 EffectiveAnchoredPosition() const {
+        if (!hasWritten_) return anchoredPosition;
+        const Vector3 lp = transform()->localPosition();
+        return anchoredPosition + (Vector2{lp.x, lp.y} - written_);
+    }
+    static UiMatrix TurnedMatrix(const Quaternion& q, Vector3 s, Vector2 pos);
 
     Graphic* graphic_ = nullptr;
     LayoutGroup* layoutGroup_ = nullptr;
