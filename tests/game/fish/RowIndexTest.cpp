@@ -3,6 +3,7 @@
 #include "game/data/SkillData.h"
 #include "game/fish/BGFactory.h"
 #include "game/fish/CheckFish.h"
+#include "game/hook/Hook.h"
 
 #include "engine/core/Screen.h"
 #include "engine/platform/Random.h"
@@ -43,10 +44,14 @@ protected:
         EXPECT_TRUE(cam);
         std::vector<std::vector<float>> frames;
         if (!cam) return frames;
+        Hook* realHook = harness.scene().FindObjectOfType<Hook>(true);
+        EXPECT_TRUE(realHook);
         for (int frame = 0; frame < kFrames; ++frame) {
-            // The camera goes down half a metre a frame.
-            const engine::Vector3 p = cam->transform()->position();
-            cam->transform()->SetPosition({p.x, -0.5f * static_cast<float>(frame), p.z});
+            // The game's hook, which the camera follows, goes down 2 m a frame.
+            if (realHook) {
+                const engine::Vector3 p = realHook->transform()->position();
+                realHook->transform()->SetPosition({p.x, -20.0f - 2.0f * static_cast<float>(frame), p.z});
+            }
             if (frame == kChangeFrame) {
                 if (!fullWalk) {
                     EXPECT_GT(bg().Rows().SleepingCount(), 0u);
