@@ -54,9 +54,8 @@ RectTransform* RectTransform::parentRect() const {
     return found;
 }
 
-const std::vector<RectTransform*>& RectTransform::childRects() const {
+const std::vector<RectTransform*>& RectTransform::RememberChildRects() const {
     const uint64_t version = LayoutStructureVersion();
-    if (childVersion_ == version) return childRects_;
     childRects_.clear();
     for (const auto& kid : gameObject()->children()) {
         if (RectTransform* rt = Get(kid.get())) childRects_.push_back(rt);
@@ -225,7 +224,6 @@ RectTransform::RectTransform() { ++structureVersion_; }
 // A RectTransform freed without OnDestroy (never awoken) must not stay in anyone's lookups.
 RectTransform::~RectTransform() { ++structureVersion_; }
 
-uint64_t RectTransform::LayoutStructureVersion() { return structureVersion_ + GameObject::hierarchyVersion(); }
 
 void RectTransform::AttachBehaviour(UiBehaviour* b) {
     ++structureVersion_;

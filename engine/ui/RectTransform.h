@@ -104,7 +104,9 @@ public:
     /// left out), what Get gives for each. Remembered while the UI's structure is unchanged, so
     /// the layout, pointer and drawing walks do not look each child up every frame. Read it
     /// through ChildAt: an entry may be a RectTransform being destroyed.
-    const std::vector<RectTransform*>& childRects() const;
+    const std::vector<RectTransform*>& childRects() const {
+        return childVersion_ == LayoutStructureVersion() ? childRects_ : RememberChildRects();
+    }
     /// What Get gives for the object of an entry of childRects (nullptr once it is being destroyed).
     static RectTransform* ChildAt(RectTransform* entry) {
         return entry->life().destroying ? Get(entry->gameObject()) : entry;
@@ -125,7 +127,7 @@ public:
     /// Changes when anything may have put a layout group or fitter under an object or taken
     /// one away: a UI behaviour attached or detached, a RectTransform made or gone, a child
     /// given or taken anywhere.
-    static uint64_t LayoutStructureVersion();
+    static uint64_t LayoutStructureVersion() { return structureVersion_ + GameObject::hierarchyVersion(); }
     /// Moves that version on by hand: the next layout pass walks everything (the benchmarks'
     /// reference).
     static void ForgetLayoutStructure() { ++structureVersion_; }
@@ -153,6 +155,7 @@ private:
         const Vector3 lp = transform()->localPosition();
         return anchoredPosition + (Vector2{lp.x, lp.y} - written_);
     }
+    const std::vector<RectTransform*>& RememberChildRects() const;
     static UiMatrix TurnedMatrix(const Quaternion& q, Vector3 s, Vector2 pos);
 
     Graphic* graphic_ = nullptr;
