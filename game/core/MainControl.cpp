@@ -38,7 +38,7 @@ void MainControl::Idle() {
         GuideData::IsGuidedStartGame(true);
         if (GuideManager* guide = GuideManager::Instance()) guide->ShowStartGame();
     }
-    PlayerData::PlayCount += 1;
+    PlayerData::CountPlay();
     if (RewardBox* box = RewardBox::Current()) box->RandomItem();
 }
 

@@ -81,6 +81,13 @@ void PlayerData::Reset() {
     PlayCount = 0;
 }
 
+void PlayerData::CountPlay() {
+    PlayCount += 1;
+    // The count lives apart from the loaded lists, so it asks for its own reset: a new start
+    // that loaded no list still begins again from none.
+    engine::StaticResets::Add("PlayerData", &PlayerData::Reset);
+}
+
 bool PlayerData::IsOldVersion() { return engine::Store::HasKey(kOldVersion); }
 
 void PlayerData::UnlockFish(int fishId) {

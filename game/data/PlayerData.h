@@ -22,6 +22,8 @@ public:
     static constexpr int defaultMountId = 1;
     /// How often the round state machine has entered idle in this run (never stored).
     static inline int PlayCount = 0;
+    /// Counts one more entry into idle; a new start of the game (Reset) forgets the count.
+    static void CountPlay();
 
     /// The store was written by an earlier version of the game ("BoxData_FirstGame" is present).
     static bool IsOldVersion();

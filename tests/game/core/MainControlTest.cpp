@@ -127,6 +127,16 @@ TEST_F(MainControlTest, ResetStateEndsInIdleAndCountsPlays) {
     EXPECT_EQ(PlayerData::PlayCount, plays + 1);
 }
 
+// The count decides when the first cash bottle is due, so one left from an earlier start would
+// bring it a round early.
+TEST_F(MainControlTest, ANewStartForgetsThePlaysCounted) {
+    mc().ResetState();
+    mc().ResetState();
+    ASSERT_GE(PlayerData::PlayCount, 2);
+    engine::StaticResets::ResetAll();
+    EXPECT_EQ(PlayerData::PlayCount, 0);
+}
+
 TEST_F(MainControlTest, StartHookReadsTheGoldHook) {
     mc().AllGold = true;
     mc().StartHook();
