@@ -130,39 +130,22 @@ void FishIndex::Sleep(uint32_t slot, float y) {
     Record& r = records_[slot];
     r.state = State::Asleep;
     r.y = y;
-    const Sleeper s{y, slot};
-    const auto at = std::lower_bound(sleepers_.begin(), sleepers_.end(), s, [](const Sleeper& a, const Sleeper& b) {
-        return a.y < b.y || (a.y == b.y && a.slot < b.slot);
-    });
-    sleepers_.insert(at, s);
+    sleepers_.Insert(y, slot);
 }
 
 void FishIndex::Unsleep(uint32_t slot) {
-    const Sleeper s{records_[slot].y, slot};
-    auto at = std::lower_bound(sleepers_.begin(), sleepers_.end(), s, [](const Sleeper& a, const Sleeper& b) {
-        return a.y < b.y || (a.y == b.y && a.slot < b.slot);
-    });
-    if (at != sleepers_.end() && at->slot == slot) sleepers_.erase(at);
+    sleepers_.Erase(records_[slot].y, slot);
     records_[slot].state = State::Idle;
 }
 
 void FishIndex::WakeNear(float hookY) {
     // |y - hookY| only grows away from the hook on either side (rounding keeps the order),
     // so the sleepers within reach are one run around the hook's height.
-    const auto mid = std::lower_bound(sleepers_.begin(), sleepers_.end(), hookY,
-                                      [](const Sleeper& s, float h) { return s.y < h; });
-    auto lo = mid;
-    while (lo != sleepers_.begin() && !Far((lo - 1)->y, hookY)) --lo;
-    auto hi = mid;
-    while (hi != sleepers_.end() && !Far(hi->y, hookY)) ++hi;
-    if (lo == hi) return;
-    for (auto it = lo; it != hi; ++it) List(it->slot);
-    sleepers_.erase(lo, hi);
+    sleepers_.WakeAround(hookY, [hookY](float y) { return !Far(y, hookY); }, [this](uint32_t slot) { List(slot); });
 }
 
 void FishIndex::WakeAll() {
-    for (const Sleeper& s : sleepers_) List(s.slot);
-    sleepers_.clear();
+    sleepers_.WakeAll([this](uint32_t slot) { List(slot); });
 }
 
 void FishIndex::Step(float hookY, const engine::Transform& home, bool flat) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/fish/SleepersByHeight.h"
+
 #include "engine/core/ChangeWatch.h"
 #include "engine/core/Object.h"
 
@@ -66,11 +68,6 @@ private:
         State state = State::Free;
         bool listed = false; // in awake_
     };
-    struct Sleeper {
-        float y;
-        uint32_t slot;
-    };
-
     void List(uint32_t slot);
     void Sleep(uint32_t slot, float y);
     void Unsleep(uint32_t slot);
@@ -82,8 +79,7 @@ private:
     std::vector<uint32_t> free_;
     // Slots to visit, by order; entries whose state is no longer Awake are dropped after a pass.
     std::vector<uint32_t> awake_;
-    // Sleeping slots by height, then slot.
-    std::vector<Sleeper> sleepers_;
+    SleepersByHeight sleepers_;
     std::size_t cursor_ = 0;
     bool stepping_ = false;
 };

@@ -11,12 +11,6 @@
 #include <cmath>
 
 namespace game {
-namespace {
-
-bool Before(float ay, uint32_t as, float by, uint32_t bs) { return ay < by || (ay == by && as < bs); }
-
-} // namespace
-
 void RowIndex::Let(Record& r) {
     if (r.watched) {
         if (engine::GameObject* row = r.row.get()) {
@@ -47,15 +41,15 @@ void RowIndex::SetAwake(std::size_t slot, bool on) {
         awake_[slot / 64] &= ~bit;
 }
 
+void RowIndex::Rouse(uint32_t slot) {
+    records_[slot].state = State::Awake;
+    SetAwake(slot, true);
+}
+
 void RowIndex::Wake(uint32_t slot) {
     if (slot >= records_.size()) return;
     Record& r = records_[slot];
-    if (r.state == State::Asleep) {
-        auto it = std::lower_bound(sleepers_.begin(), sleepers_.end(), r, [slot](const Sleeper& s, const Record& rec) {
-            return Before(s.y, s.slot, rec.y, slot);
-        });
-        if (it != sleepers_.end() && it->slot == slot) sleepers_.erase(it);
-    }
+    if (r.state == State::Asleep) sleepers_.Erase(r.y, slot);
     r.state = State::Awake;
     SetAwake(slot, true);
 }
@@ -74,11 +68,7 @@ bool RowIndex::WakeInView(const engine::Camera* cam) {
         const bool plain = q.x == 0 && q.y == 0 && q.z == 0 && std::isfinite(camY) && std::isfinite(size) &&
                            size > 1e-6f && engine::Screen::height > 0 && engine::Screen::width > 0;
         if (!plain) {
-            for (const Sleeper& s : sleepers_) {
-                records_[s.slot].state = State::Awake;
-                SetAwake(s.slot, true);
-            }
-            sleepers_.clear();
+            sleepers_.WakeAll([this](uint32_t slot) { Rouse(slot); });
             sleepOffset_ = 0;
             return false;
         }
@@ -86,15 +76,8 @@ bool RowIndex::WakeInView(const engine::Camera* cam) {
         const float margin = 1e-3f * (std::fabs(half) + std::fabs(camY) + 1);
         const float lo = camY - half - margin;
         const float hi = camY + half + margin;
-        auto first = std::lower_bound(sleepers_.begin(), sleepers_.end(), lo,
-                                      [](const Sleeper& s, float y) { return s.y < y; });
-        auto last = first;
-        while (last != sleepers_.end() && last->y <= hi) {
-            records_[last->slot].state = State::Awake;
-            SetAwake(last->slot, true);
-            ++last;
-        }
-        sleepers_.erase(first, last);
+        sleepers_.WakeAround(camY, [lo, hi](float y) { return lo <= y && y <= hi; },
+                             [this](uint32_t slot) { Rouse(slot); });
     }
     return true;
 }
@@ -147,10 +130,7 @@ void RowIndex::Settle(std::size_t slot, engine::GameObject* row, CheckFish* chec
     r.y = y;
     r.state = State::Asleep;
     SetAwake(slot, false);
-    const Sleeper s{y, key};
-    auto it = std::lower_bound(sleepers_.begin(), sleepers_.end(), s,
-                               [](const Sleeper& a, const Sleeper& b) { return Before(a.y, a.slot, b.y, b.slot); });
-    sleepers_.insert(it, s);
+    sleepers_.Insert(y, key);
     sleepOffset_ = std::max(sleepOffset_, offset);
 }
 

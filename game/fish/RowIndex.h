@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/fish/SleepersByHeight.h"
+
 #include "engine/core/ChangeWatch.h"
 #include "engine/core/Object.h"
 
@@ -61,19 +63,16 @@ private:
         bool watched = false;
         bool told = false;
     };
-    struct Sleeper {
-        float y;
-        uint32_t slot;
-    };
     void Let(Record& r);
     void Follow(Record& r, uint32_t slot, engine::GameObject* row, CheckFish* check);
     void SetAwake(std::size_t slot, bool on);
+    // A sleeper the view reaches: awake, visited in this pass.
+    void Rouse(uint32_t slot);
 
     std::vector<Record> records_;
     // Bit per slot: visited in the pass.
     std::vector<uint64_t> awake_;
-    // Sorted by (y, slot).
-    std::vector<Sleeper> sleepers_;
+    SleepersByHeight sleepers_;
     // The widest margin among the sleepers.
     float sleepOffset_ = 0;
 };
