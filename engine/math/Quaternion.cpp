@@ -6,15 +6,26 @@
 
 namespace engine {
 
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-    Vector3 a = axis.normalized();
+namespace {
+// AngleAxis about an axis already normalized.
+Quaternion AboutUnitAxis(float degrees, Vector3 a) {
     float half = degrees * Mathf::Deg2Rad * 0.5f;
     float s = std::sin(half);
     return {a.x * s, a.y * s, a.z * s, std::cos(half)};
 }
+} // namespace
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) { return AboutUnitAxis(degrees, axis.normalized()); }
 
 Quaternion Quaternion::Euler(Vector3 e) {
     // z first, then x, then y: q = qy * qx * qz.
+    if (e.x == 0 && !std::signbit(e.x) && e.y == 0 && !std::signbit(e.y)) {
+        // A turn about z alone (x and y exactly +0, as every flat turn writes them): the two
+        // unturned factors and their product are the same numbers every time, so made once.
+        static const Quaternion kUnturnedYX = AngleAxis(0, {0, 1, 0}) * AngleAxis(0, {1, 0, 0});
+        static const Vector3 kZ = Vector3{0, 0, 1}.normalized();
+        return kUnturnedYX * AboutUnitAxis(e.z, kZ);
+    }
     Quaternion qx = AngleAxis(e.x, {1, 0, 0});
     Quaternion qy = AngleAxis(e.y, {0, 1, 0});
     Quaternion qz = AngleAxis(e.z, {0, 0, 1});
