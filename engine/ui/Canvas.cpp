@@ -63,7 +63,7 @@ void Canvas::RefreshSize() {
     if (!drivesOwnRect()) return;
     RectTransform* rt = rectTransform();
     rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
-    rt->anchoredPosition = {};
+    rt->anchoredPosition = Vector2{};
     // canvasSize() of an overlay canvas, with the scale asked once.
     const float s = scaleFactor();
     rt->sizeDelta = {static_cast<float>(Screen::width) / s, static_cast<float>(Screen::height) / s};

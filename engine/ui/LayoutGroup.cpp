@@ -61,9 +61,9 @@ bool LayoutGroup::Holds(const Record& record, int axis, uint32_t pass) {
         const ChildState& was = record.children[i];
         if (was.child != c) return false;
         for (int a = first; a <= last; ++a) {
-            if (!Same(c->anchorMin, was.anchorMin, a) || !Same(c->anchorMax, was.anchorMax, a) ||
-                !Same(c->pivot, was.pivot, a) || !Same(c->anchoredPosition, was.anchoredPosition, a) ||
-                !Same(c->sizeDelta, was.sizeDelta, a)) {
+            if (!Same(c->anchorMin.get(), was.anchorMin, a) || !Same(c->anchorMax.get(), was.anchorMax, a) ||
+                !Same(c->pivot.get(), was.pivot, a) || !Same(c->anchoredPosition.get(), was.anchoredPosition, a) ||
+                !Same(c->sizeDelta.get(), was.sizeDelta, a)) {
                 return false;
             }
             if (!ReadsChildNeeds(a)) continue;
@@ -139,13 +139,15 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
     if (!child) return;
     if (size < 0) size = ChildSize(child, axis);
     if (axis == 0) {
-        child->anchorMin.x = child->anchorMax.x = 0;
-        child->sizeDelta.x = size;
-        child->anchoredPosition.x = pos + size * child->pivot.x;
+        child->anchorMin = {0, child->anchorMin->y};
+        child->anchorMax = {0, child->anchorMax->y};
+        child->sizeDelta = {size, child->sizeDelta->y};
+        child->anchoredPosition = {pos + size * child->pivot->x, child->anchoredPosition->y};
     } else {
-        child->anchorMin.y = child->anchorMax.y = 1;
-        child->sizeDelta.y = size;
-        child->anchoredPosition.y = -pos - size * (1 - child->pivot.y);
+        child->anchorMin = {child->anchorMin->x, 1};
+        child->anchorMax = {child->anchorMax->x, 1};
+        child->sizeDelta = {child->sizeDelta->x, size};
+        child->anchoredPosition = {child->anchoredPosition->x, -pos - size * (1 - child->pivot->y)};
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectMask2D.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -78,40 +79,40 @@ Rect RectTransform::rect() const {
 }
 
 Vector2 RectTransform::offsetMin() const {
-    return anchoredPosition - Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
+    return anchoredPosition.get() - Vector2{sizeDelta->x * pivot->x, sizeDelta->y * pivot->y};
 }
 
 Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition + Vector2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)};
+    return anchoredPosition.get() + Vector2{sizeDelta->x * (1 - pivot->x), sizeDelta->y * (1 - pivot->y)};
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     Vector2 d = value - offsetMin();
     sizeDelta -= d;
-    anchoredPosition += Vector2{d.x * (1 - pivot.x), d.y * (1 - pivot.y)};
+    anchoredPosition += Vector2{d.x * (1 - pivot->x), d.y * (1 - pivot->y)};
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     Vector2 d = value - offsetMax();
     sizeDelta += d;
-    anchoredPosition += Vector2{d.x * pivot.x, d.y * pivot.y};
+    anchoredPosition += Vector2{d.x * pivot->x, d.y * pivot->y};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const RectTransform* up = parentRect();
     Rect p = up ? up->rect() : Rect{};
     if (axis == 0) {
-        sizeDelta.x = size - p.width * (anchorMax.x - anchorMin.x);
+        sizeDelta = {size - p.width * (anchorMax->x - anchorMin->x), sizeDelta->y};
     } else {
-        sizeDelta.y = size - p.height * (anchorMax.y - anchorMin.y);
+        sizeDelta = {sizeDelta->x, size - p.height * (anchorMax->y - anchorMin->y)};
     }
 }
 
 void RectTransform::Stretch() {
     anchorMin = {0, 0};
     anchorMax = {1, 1};
-    anchoredPosition = {};
-    sizeDelta = {};
+    anchoredPosition = Vector2{};
+    sizeDelta = Vector2{};
 }
 
 void RectTransform::Place(Vector2 anchor, Vector2 size, Vector2 position, Vector2 pivotAt) {
@@ -182,6 +183,7 @@ void RectTransform::AbsorbTransformMove() {
     if (now == written_) return;
     anchoredPosition += now - written_;
     written_ = now;
+    UiChanges::Note();
 }
 
 void RectTransform::SyncTransform() {
@@ -202,6 +204,8 @@ void RectTransform::SyncTransformIn(const Rect& parent) {
     Vector2 p = LocalPositionIn(parent);
     Transform* t = transform();
     t->SetLocalPosition({p.x, p.y, t->localPosition().z});
+    // Where the next direct move is measured from is what the layout reads next time.
+    if (!hasWritten_ || std::memcmp(&written_, &p, sizeof p) != 0) UiChanges::Note();
     written_ = p;
     hasWritten_ = true;
 }
@@ -223,6 +227,11 @@ RectTransform::RectTransform() { ++structureVersion_; }
 
 // A RectTransform freed without OnDestroy (never awoken) must not stay in anyone's lookups.
 RectTransform::~RectTransform() { ++structureVersion_; }
+
+void RectTransform::Awake() {
+    // Moves of a UI object's Transform are changes the layout must see.
+    transform()->Watch(this);
+}
 
 
 void RectTransform::AttachBehaviour(UiBehaviour* b) {
@@ -249,6 +258,7 @@ void RectTransform::DetachBehaviour(UiBehaviour* b) {
 
 void RectTransform::OnDestroy() {
     ++structureVersion_;
+    if (transform()->watch() == this) transform()->Watch(nullptr);
     graphic_ = nullptr;
     layoutGroup_ = nullptr;
     fitter_ = nullptr;

@@ -5,7 +5,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Rect.h"
+#include "engine/core/ChangeWatch.h"
 #include "engine/ui/LayoutSizes.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiMatrix.h"
 
 #include <cstdint>
@@ -30,14 +32,15 @@ class UiBehaviour;
 /// pixels of the canvas). The object's Transform supplies rotation and scale about the pivot;
 /// its local position is written from these values every layout pass, and a move made
 /// directly on the Transform is folded into `anchoredPosition`.
-class RectTransform : public Component {
+class RectTransform : public Component, private ChangeWatch {
 public:
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
+    // Counted values (UiField): every change is seen by the layout's change tracking.
+    UiField<Vector2> anchorMin{Vector2{0.5f, 0.5f}};
+    UiField<Vector2> anchorMax{Vector2{0.5f, 0.5f}};
     /// The point of the rectangle (fractions of its size) that the position and rotation use.
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{};
-    Vector2 sizeDelta{100, 100};
+    UiField<Vector2> pivot{Vector2{0.5f, 0.5f}};
+    UiField<Vector2> anchoredPosition{};
+    UiField<Vector2> sizeDelta{Vector2{100, 100}};
 
     /// The RectTransform of `object`, added when it has none.
     static RectTransform* Of(GameObject* object);
@@ -66,14 +69,14 @@ public:
     UiMatrix LocalMatrix() const;
     /// The same three, given the parent's rectangle (walks that pass it down).
     Rect RectIn(const Rect& parent) const {
-        const Vector2 size{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-                           parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+        const Vector2 size{parent.width * (anchorMax->x - anchorMin->x) + sizeDelta->x,
+                           parent.height * (anchorMax->y - anchorMin->y) + sizeDelta->y};
+        return {-pivot->x * size.x, -pivot->y * size.y, size.x, size.y};
     }
     Vector2 LocalPositionIn(const Rect& p) const {
         // The anchors' reference point moves with the pivot between the two anchors.
-        const Vector2 ref{p.x + p.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
-                          p.y + p.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
+        const Vector2 ref{p.x + p.width * (anchorMin->x + (anchorMax->x - anchorMin->x) * pivot->x),
+                          p.y + p.height * (anchorMin->y + (anchorMax->y - anchorMin->y) * pivot->y)};
         return ref + EffectiveAnchoredPosition();
     }
     UiMatrix LocalMatrixIn(const Rect& parent) const {
@@ -145,15 +148,18 @@ public:
     ~RectTransform() override;
     RectTransform(const RectTransform&) = delete;
     RectTransform& operator=(const RectTransform&) = delete;
+    void Awake() override;
     void OnDestroy() override;
 
 private:
+    // A direct move of the Transform (or the layout's own write) is a change.
+    void Changed(uint32_t) override { UiChanges::Note(); }
     friend class LayoutRebuilder;
 
     Vector2 EffectiveAnchoredPosition() const {
         if (!hasWritten_) return anchoredPosition;
         const Vector3 lp = transform()->localPosition();
-        return anchoredPosition + (Vector2{lp.x, lp.y} - written_);
+        return anchoredPosition.get() + (Vector2{lp.x, lp.y} - written_);
     }
     const std::vector<RectTransform*>& RememberChildRects() const;
     static UiMatrix TurnedMatrix(const Quaternion& q, Vector3 s, Vector2 pos);

@@ -140,7 +140,7 @@ void ScrollRect::LateUpdate() {
     }
     ClampNow();
     if (dragging_ && inertia && dt > 0 && hasPrevious_) {
-        Vector2 fresh = (c->anchoredPosition - previousPosition_) / dt;
+        Vector2 fresh = (c->anchoredPosition.get() - previousPosition_) / dt;
         velocity_ = Vector2::Lerp(velocity_, fresh, Mathf::Clamp01(dt * 10));
     }
     previousPosition_ = c->anchoredPosition;

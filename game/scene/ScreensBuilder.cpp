@@ -87,7 +87,7 @@ void PlaceOther(engine::Scene& scene, const char* path, Vector2 anchor, Vector2 
         return;
     }
     engine::RectTransform* rect = engine::RectTransform::Of(tr->gameObject());
-    rect->Place(anchor, size.x > 0 ? size : rect->sizeDelta, position);
+    rect->Place(anchor, size.x > 0 ? size : rect->sizeDelta.get(), position);
 }
 
 /// A red dot at a button's top right corner.

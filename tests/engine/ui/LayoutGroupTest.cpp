@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"spacing", [](VerticalLayoutGroup* v, RectTransform*, Kids&, UiScene&) { v->spacing = 30; }, 300},
         ChangeCase{"control",
                    [](VerticalLayoutGroup* v, RectTransform*, Kids&, UiScene&) { v->childControlHeight = false; }, 300},
-        ChangeCase{"groupSize", [](VerticalLayoutGroup*, RectTransform* g, Kids&, UiScene&) { g->sizeDelta.y = 800; }, 400},
+        ChangeCase{"groupSize", [](VerticalLayoutGroup*, RectTransform* g, Kids&, UiScene&) { g->sizeDelta = {g->sizeDelta->x, 800}; }, 400},
         ChangeCase{"childNeeds",
                    [](VerticalLayoutGroup*, RectTransform*, Kids& c, UiScene&) {
                        c[0]->gameObject()->GetComponent<LayoutElement>()->preferredHeight = 150;
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                    300 - 60 - 10},
         ChangeCase{"childMovedAside",
                    [](VerticalLayoutGroup*, RectTransform*, Kids& c, UiScene&) { c[2]->anchoredPosition = {50, 50}; }, 300},
-        ChangeCase{"childResizedAside", [](VerticalLayoutGroup*, RectTransform*, Kids& c, UiScene&) { c[1]->sizeDelta.x = 10; },
+        ChangeCase{"childResizedAside", [](VerticalLayoutGroup*, RectTransform*, Kids& c, UiScene&) { c[1]->sizeDelta = {10, c[1]->sizeDelta->y}; },
                    300},
         ChangeCase{"childPivot", [](VerticalLayoutGroup*, RectTransform*, Kids& c, UiScene&) { c[0]->pivot = {0, 0}; }, 300}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });

@@ -246,7 +246,7 @@ TEST(PointerEventsTest, DraggingAListCancelsThePressOnItsEntry) {
 
     ui.Gesture(at, at + Vector2{0, 150}, 3);
     EXPECT_EQ(clicks, 0);
-    EXPECT_GT(content->anchoredPosition.y, 100);
+    EXPECT_GT(content->anchoredPosition->y, 100);
 }
 
 } // namespace

@@ -57,8 +57,8 @@ TEST_F(SliderTest, PressSetsTheValueAndDragFollowsThePointer) {
     EXPECT_FLOAT_EQ(slider->value(), 7.5f);
     EXPECT_FLOAT_EQ(changes.back(), 7.5f);
     ui.harness->Step();
-    EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, 0.75f);
-    EXPECT_FLOAT_EQ(slider->handleRect->anchorMin.x, 0.75f);
+    EXPECT_FLOAT_EQ(slider->fillRect->anchorMax->x, 0.75f);
+    EXPECT_FLOAT_EQ(slider->handleRect->anchorMin->x, 0.75f);
 }
 
 TEST_F(SliderTest, DraggingPastTheEndsClamps) {
@@ -119,35 +119,35 @@ protected:
 
 TEST_F(ScrollTest, DragMovesTheContentWithTheFinger) {
     ui.Gesture({540, 800}, {540, 1100}, 3);
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 300);
-    EXPECT_FLOAT_EQ(content->anchoredPosition.x, 0);
+    EXPECT_FLOAT_EQ(content->anchoredPosition->y, 300);
+    EXPECT_FLOAT_EQ(content->anchoredPosition->x, 0);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-4f);
 }
 
 TEST_F(ScrollTest, ClampedAtBothEnds) {
     ui.Gesture({540, 700}, {540, 1900}, 4);
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 600);
+    EXPECT_FLOAT_EQ(content->anchoredPosition->y, 600);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
     ui.Gesture({540, 1200}, {540, 100}, 4);
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+    EXPECT_FLOAT_EQ(content->anchoredPosition->y, 0);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
 }
 
 TEST_F(ScrollTest, NormalizedPositionMovesTheContent) {
     scroll->SetVerticalNormalizedPosition(0.25f);
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 450);
+    EXPECT_FLOAT_EQ(content->anchoredPosition->y, 450);
     scroll->SetVerticalNormalizedPosition(2);
     ui.harness->Step();
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+    EXPECT_FLOAT_EQ(content->anchoredPosition->y, 0);
 }
 
 TEST_F(ScrollTest, ShortContentStaysAtTheTop) {
     content->sizeDelta = {400, 300};
     content->anchoredPosition = {0, 50};
     ui.harness->Step();
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+    EXPECT_FLOAT_EQ(content->anchoredPosition->y, 0);
     ui.Gesture({540, 800}, {540, 1100}, 3);
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+    EXPECT_FLOAT_EQ(content->anchoredPosition->y, 0);
 }
 
 TEST_F(ScrollTest, InertiaCoastsAfterAFlickAndStops) {
@@ -160,13 +160,13 @@ TEST_F(ScrollTest, InertiaCoastsAfterAFlickAndStops) {
     }
     ui.harness->PointerUp({540, 820});
     ui.harness->Step();
-    float released = content->anchoredPosition.y;
+    float released = content->anchoredPosition->y;
     ui.harness->Step(10);
-    float later = content->anchoredPosition.y;
+    float later = content->anchoredPosition->y;
     EXPECT_GT(later, released + 10);
     ui.harness->StepSeconds(5);
     EXPECT_FLOAT_EQ(scroll->velocity().y, 0);
-    EXPECT_LE(content->anchoredPosition.y, 600);
+    EXPECT_LE(content->anchoredPosition->y, 600);
 }
 
 TEST_F(ScrollTest, MaskClipsThePointerToTheViewport) {

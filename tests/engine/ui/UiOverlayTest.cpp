@@ -220,7 +220,7 @@ TEST_F(UiOverlayTest, SteadyUiFramesAllocateNothing) {
         Button* b = ui.MakeButton("row" + std::to_string(i), {0.5f, 0.5f}, {600, 90}, {}, content);
         ui.Label("name", "Clownfish " + std::to_string(i), {500, 80}, b->rectTransform());
     }
-    content->sizeDelta.y = 30 * 100;
+    content->sizeDelta = {content->sizeDelta->x, 30 * 100};
     RectTransform* bar = ui.Rect("bar", {0.5f, 0}, {500, 40}, {0, 100});
     RectTransform* fill = ui.Rect("fill", {0, 0}, {}, {}, bar);
     fill->gameObject()->AddComponent<Image>();

@@ -138,17 +138,17 @@ TEST_F(ArchiveTest, ACatchShowsItsPictureNameAndNewMarkerUntilTheBookIsClosedOnc
 TEST_F(ArchiveTest, TheFishPagesScrollWithAFingerAndStopAtTheirEnds) {
     OpenFrom("archive");
     auto* column = engine::RectTransform::Of(book().layoutGroupTr->gameObject());
-    const float top = column->anchoredPosition.y;
+    const float top = column->anchoredPosition->y;
     // Screen y grows upwards: a finger moving up pulls the later seas into view.
     h.Drag({540, 700}, {540, 1300}, 0.5f);
     h.StepSeconds(1);
-    EXPECT_GT(column->anchoredPosition.y, top + 500);
+    EXPECT_GT(column->anchoredPosition->y, top + 500);
     for (int i = 0; i < 30; ++i) h.Drag({540, 500}, {540, 1500}, 0.2f);
     h.StepSeconds(2);
     // Clamped: the last row of bosses ends at the page's bottom edge, not above it.
     const float travel =
         column->rect().height - engine::RectTransform::Of(book().fishContent.get())->rect().height;
-    EXPECT_NEAR(column->anchoredPosition.y, travel, 1.0f);
+    EXPECT_NEAR(column->anchoredPosition->y, travel, 1.0f);
 }
 
 TEST_F(ArchiveTest, BothTabsHaveLegibleTextAndButtonsLargeEnoughToTap) {
