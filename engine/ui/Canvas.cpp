@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/LayoutInputsSeen.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -61,6 +62,7 @@ bool Canvas::isNested() const {
 
 void Canvas::RefreshSize() {
     if (!drivesOwnRect()) return;
+    if (LayoutInputsSeen::recording()) LayoutInputsSeen::SawCanvas(*this);
     RectTransform* rt = rectTransform();
     rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
     rt->anchoredPosition = Vector2{};

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutInputsSeen.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cstdint>
@@ -39,6 +40,7 @@ void LayoutGroup::SetLayoutAlongAxis(int axis, uint32_t pass, const Rect& rect) 
 }
 
 void LayoutGroup::SetDirty() {
+    UiChanges::Note();
     inputRecord_.valid = false;
     axisRecord_[0].valid = false;
     axisRecord_[1].valid = false;
@@ -113,7 +115,10 @@ void LayoutGroup::CollectChildren(const Rect& rect) {
         auto* rt = RectTransform::Get(kid.get());
         if (!rt) continue;
         LayoutElement* le = rt->layoutElement();
-        if (le && le->isActiveAndEnabled() && le->ignoreLayout) continue;
+        if (le && le->isActiveAndEnabled()) {
+            if (LayoutInputsSeen::recording()) LayoutInputsSeen::SawElement(*le);
+            if (le->ignoreLayout) continue;
+        }
         rectChildren_.push_back(rt);
     }
 }

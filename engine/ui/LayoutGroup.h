@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/UiChanges.h"
+
 #include "engine/math/Vector2.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/LayoutSizes.h"
@@ -33,6 +35,8 @@ struct RectOffset {
 /// from what it kept and leaves the children alone, so an unchanged list costs a look at
 /// each child rather than a new layout. Any change, made however, lays it out afresh.
 class LayoutGroup : public UiBehaviour {
+    friend class LayoutInputsSeen;
+
 public:
     RectOffset padding;
     /// Where the children sit when they do not fill the group.
@@ -47,7 +51,10 @@ public:
     /// Forgets what this group kept: its next answers are worked out afresh.
     void SetDirty();
     /// The same for every group (the benchmarks' reference: a layout that keeps nothing).
-    static void SetAllDirty() { ++generation_; }
+    static void SetAllDirty() {
+        ++generation_;
+        UiChanges::Note();
+    }
     /// How many times the children were placed along an axis (tests).
     uint64_t layoutsDone() const { return layoutsDone_; }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutInputsSeen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     root->AbsorbTransformMove();
     RectTransform* up = root->parentRect();
     Canvas* canvas = root->ownCanvas();
+    if (canvas && LayoutInputsSeen::recording()) LayoutInputsSeen::SawCanvas(*canvas);
     ContentSizeFitter* fitter = root->fitter();
     if (!up && canvas && canvas->drivesOwnRect() && !(fitter && fitter->isActiveAndEnabled())) {
         // A screen canvas's rectangle comes from the screen alone and nothing below it writes
@@ -41,11 +43,16 @@ void LayoutRebuilder::Walk(RectTransform* rt, int axis, uint32_t pass, const Rec
             if (RectTransform* child = RectTransform::ChildAt(entry)) child->AbsorbTransformMove();
         }
     }
-    if (ContentSizeFitter* f = rt->fitter(); f && f->isActiveAndEnabled()) f->SetLayoutAlongAxis(axis, pass);
+    if (ContentSizeFitter* f = rt->fitter(); f && f->isActiveAndEnabled()) {
+        if (LayoutInputsSeen::recording()) LayoutInputsSeen::SawFitter(*f);
+        f->SetLayoutAlongAxis(axis, pass);
+    }
     // The rectangle is passed down the walk instead of being worked out from the root each time.
     Rect mine = screenRect ? *screenRect : parentRect ? rt->RectIn(*parentRect) : rt->rect();
-    if (LayoutGroup* g = rt->layoutGroup(); g && g->isActiveAndEnabled())
+    if (LayoutGroup* g = rt->layoutGroup(); g && g->isActiveAndEnabled()) {
+        if (LayoutInputsSeen::recording()) LayoutInputsSeen::SawGroup(*g);
         g->SetLayoutAlongAxis(axis, pass, mine);
+    }
     if (axis == 1 && !screenRect) {
         if (parentRect) {
             rt->SyncTransformIn(*parentRect);

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutInputsSeen.h"
 #include "engine/ui/RectMask2D.h"
 
 #include <cmath>
@@ -215,11 +216,16 @@ const LayoutSizes& RectTransform::LayoutInput(uint32_t pass) {
     sizesPass_ = pass;
     sizes_ = {};
     if (layoutGroup_ && layoutGroup_->isActiveAndEnabled()) {
+        if (LayoutInputsSeen::recording()) LayoutInputsSeen::SawGroup(*layoutGroup_);
         sizes_ = layoutGroup_->CalculateLayoutInput(pass);
     } else if (graphic_ && graphic_->isActiveAndEnabled()) {
         sizes_ = graphic_->LayoutInput();
+        if (LayoutInputsSeen::recording()) LayoutInputsSeen::SawGraphic(*graphic_, sizes_);
     }
-    if (layoutElement_ && layoutElement_->isActiveAndEnabled()) layoutElement_->Override(sizes_);
+    if (layoutElement_ && layoutElement_->isActiveAndEnabled()) {
+        if (LayoutInputsSeen::recording()) LayoutInputsSeen::SawElement(*layoutElement_);
+        layoutElement_->Override(sizes_);
+    }
     return sizes_;
 }
 

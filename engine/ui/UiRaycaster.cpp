@@ -8,13 +8,22 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
 const std::vector<Canvas*>& UiRaycaster::LayoutScene(const Scene& scene) {
     Canvas::TakeWorldToScreenFromMainCamera();
     Canvas::RootCanvasesInOrder(scene, canvases_);
+    const bool unchanged = skip_ && seen_.Holds(scene, canvases_);
+    if (unchanged) ++skipped_;
+    if (unchanged && !audit_) return canvases_;
+    const uint64_t before = UiChanges::count();
+    seen_.Begin(scene, canvases_);
     for (Canvas* c : canvases_) LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+    seen_.End();
+    // Audited: a pass found unchanged must write nothing new (what skipping it would give).
+    if (unchanged && UiChanges::count() != before) ++auditFailures_;
     return canvases_;
 }
 
