@@ -3,6 +3,7 @@
 #include "game/ui/dialogs/PopUIBase.h"
 #include "game/ui/dialogs/PopUIManager.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -33,6 +34,7 @@ void DialogTapGuard::Start() {
     wasUp_.reserve(transform()->childCount() + 8);
     nowUp_.reserve(wasUp_.capacity());
     onLayer_.reserve(wasUp_.capacity());
+    dialogs_.reserve(wasUp_.capacity());
     for (std::size_t i = 0; i < transform()->childCount(); ++i) {
         if (ShownDialog(transform()->GetChild(i))) wasUp_.push_back(transform()->GetChild(i)->gameObject());
     }
@@ -46,6 +48,24 @@ bool DialogTapGuard::AnyDialogUp() const {
     return false;
 }
 
+const std::vector<const engine::GameObject*>& DialogTapGuard::Dialogs() {
+    // Which children have a dialog component changes only with the children themselves or
+    // with a component added or marked for destruction; both counters see every such change.
+    const uint64_t hierarchy = engine::GameObject::hierarchyVersion();
+    const uint64_t activity = engine::Component::activityChanges();
+    if (dialogsKept_ && hierarchy == dialogsHierarchy_ && activity == dialogsActivity_) return dialogs_;
+    dialogs_.clear();
+    const engine::Transform* canvas = transform();
+    for (std::size_t i = 0; i < canvas->childCount(); ++i) {
+        const engine::GameObject* child = canvas->GetChild(i)->gameObject();
+        if (child->GetComponent<PopUIBase>()) dialogs_.push_back(child);
+    }
+    dialogsHierarchy_ = hierarchy;
+    dialogsActivity_ = activity;
+    dialogsKept_ = true;
+    return dialogs_;
+}
+
 void DialogTapGuard::Show(engine::GameObject* blocker, bool up) {
     if (blocker && blocker->activeSelf() != up) blocker->SetActive(up);
 }
@@ -54,14 +74,11 @@ void DialogTapGuard::LateUpdate() {
     const float dt = engine::Time::unscaledDeltaTime;
     graceLeft_ -= dt;
     armLeft_ -= dt;
-    const engine::Transform* canvas = transform();
     const bool layerUp = layer && layer->activeSelf();
     nowUp_.clear();
     bool appeared = false;
-    for (std::size_t i = 0; i < canvas->childCount(); ++i) {
-        const engine::Transform* child = canvas->GetChild(i);
-        if (!ShownDialog(child)) continue;
-        const engine::GameObject* dialog = child->gameObject();
+    for (const engine::GameObject* dialog : Dialogs()) {
+        if (!dialog->activeSelf()) continue;
         nowUp_.push_back(dialog);
         if (std::find(wasUp_.begin(), wasUp_.end(), dialog) != wasUp_.end()) continue;
         appeared = true;

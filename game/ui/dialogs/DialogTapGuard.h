@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -47,6 +48,9 @@ public:
 
 private:
     static void Show(engine::GameObject* blocker, bool up);
+    /// The children with a dialog component, in child order: found again only after a child
+    /// came, went or moved anywhere, or a component was added or marked for destruction.
+    const std::vector<const engine::GameObject*>& Dialogs();
 
     float graceLeft_ = 0;
     float armLeft_ = 0;
@@ -56,6 +60,10 @@ private:
     std::vector<const engine::GameObject*> nowUp_;
     /// The dialogs shown that appeared while the layer was up.
     std::vector<const engine::GameObject*> onLayer_;
+    std::vector<const engine::GameObject*> dialogs_;
+    uint64_t dialogsHierarchy_ = 0;
+    uint64_t dialogsActivity_ = 0;
+    bool dialogsKept_ = false;
     bool shading_ = false;
 };
 
