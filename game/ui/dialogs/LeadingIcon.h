@@ -4,9 +4,12 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
+
 namespace engine {
+class Image;
 class Text;
-}
+} // namespace engine
 
 namespace game {
 
@@ -20,6 +23,14 @@ public:
     float gap = 12;
 
     void LateUpdate() override;
+
+private:
+    /// The first image on this object, found again only after a component came or went.
+    engine::Image* Picture();
+
+    engine::Image* picture_ = nullptr;
+    uint64_t pictureActivity_ = 0;
+    bool pictureKept_ = false;
 };
 
 } // namespace game
