@@ -16,8 +16,25 @@ void SeaDresser::LateUpdate() {
     if (!back || !fill || !back->sprite || !fill->sprite) return;
     engine::Transform& tr = *fill->transform();
     const engine::Vector3 p = tr.position();
-    const float top = back->bounds().min().y;
+    const float top = BackdropBottom(*back);
     if (p.y != top - deepHeight / 2) tr.SetPosition({p.x, top - deepHeight / 2, p.z});
+}
+
+float SeaDresser::BackdropBottom(const engine::SpriteRenderer& back) {
+    const engine::Transform& tr = *back.transform();
+    if (bottomKept_ && back.instanceId() == bottomOf_ && tr.worldVersion() == bottomVersion_ && back.sprite == bottomSprite_ &&
+        back.flipX == bottomFlipX_ && back.flipY == bottomFlipY_)
+        return bottom_;
+    bottom_ = back.bounds().min().y;
+    // Kept world values make a change anywhere above the backdrop raise its world version.
+    (void)tr.localToWorld();
+    bottomOf_ = back.instanceId();
+    bottomVersion_ = tr.worldVersion();
+    bottomSprite_ = back.sprite;
+    bottomFlipX_ = back.flipX;
+    bottomFlipY_ = back.flipY;
+    bottomKept_ = true;
+    return bottom_;
 }
 
 void SeaDresser::Dress(int map) {

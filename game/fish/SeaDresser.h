@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -27,9 +28,19 @@ public:
 
 private:
     void Dress(int map);
+    /// The lowest point of the backdrop's world box, worked out again only when the backdrop,
+    /// its world version, its picture or its flips changed.
+    float BackdropBottom(const engine::SpriteRenderer& back);
 
     int shownMap_ = -1;
     std::vector<SeaPicture*> pictures_;
+    float bottom_ = 0;
+    engine::ObjectId bottomOf_;
+    const engine::Sprite* bottomSprite_ = nullptr;
+    uint32_t bottomVersion_ = 0;
+    bool bottomFlipX_ = false;
+    bool bottomFlipY_ = false;
+    bool bottomKept_ = false;
 };
 
 } // namespace game
