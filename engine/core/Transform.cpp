@@ -25,6 +25,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 void Transform::WorldChanged() {
     ++worldVersion_;
     if (watch_) watch_->Changed(watchKey_);
+    if (drawingWatch_) drawingWatch_->Changed(drawingWatchKey_);
     if (!cachedBelow_) return;
     valid_ = 0;
     cachedBelow_ = false;

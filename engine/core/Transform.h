@@ -63,6 +63,14 @@ public:
         watchKey_ = key;
     }
     ChangeWatch* watch() const { return watch_; }
+    /// A second watch, told exactly as the one above, for the drawing side (the renderers'
+    /// kept world boxes); the two are independent.
+    void WatchDrawing(ChangeWatch* watch, uint32_t key = 0) {
+        drawingWatch_ = watch;
+        drawingWatchKey_ = key;
+    }
+    ChangeWatch* drawingWatch() const { return drawingWatch_; }
+    uint32_t drawingWatchKey() const { return drawingWatchKey_; }
 
     /// Point from this transform's local space to world space, and back.
     Vector3 TransformPoint(Vector3 local) const;
@@ -115,6 +123,8 @@ private:
     uint32_t worldVersion_ = 0;
     uint32_t watchKey_ = 0;
     ChangeWatch* watch_ = nullptr;
+    ChangeWatch* drawingWatch_ = nullptr;
+    uint32_t drawingWatchKey_ = 0;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/render/BoxWatch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CountedField.h"
 #include "engine/render/RenderWorld.h"
@@ -72,6 +73,15 @@ public:
         edge = Sprite("edge", {7.0f, 3, 0}, 0, 20);
         edge->sprite = &edgeSprite;
         far = Sprite("far", {0, 40, 0}, 0, 0);
+        // Two levels below a top far above the view, and a tall picture far below it.
+        top = scene.CreateObject("top");
+        top->transform().SetPosition({0, 60, 0});
+        GameObject* middle = scene.CreateObject("middle");
+        middle->transform().SetParent(&top->transform(), false);
+        nested = Sprite("nested", {0, 0, 0}, 0, 2);
+        nested->transform()->SetParent(&middle->transform(), false);
+        tall = Sprite("tall", {-1, -80, 0}, 0, 3);
+        tall->sprite = engine::Sprite::Placeholder(1, 30, Color(0.2f, 0.9f, 0.4f, 1)); // -95 m to -65 m
         Label("mark", "10 m", {0, 5, 0});
         Label("deepMark", "40 m", {0, -40, 0});
         highMark = Label("highMark", "50 m", {0, 40, 0});
@@ -124,6 +134,9 @@ public:
     SpriteRenderer* edge = nullptr;
     SpriteRenderer* far = nullptr;
     SpriteRenderer* near[4] = {};
+    GameObject* top = nullptr;
+    SpriteRenderer* nested = nullptr;
+    SpriteRenderer* tall = nullptr;
     TextRenderer* highMark = nullptr;
     int made_ = 0;
 };
@@ -192,6 +205,38 @@ TEST_F(RendererIndexTest, TheDrawListFollowsEveryKindOfChangeExactly) {
         {"the camera moves down", [](RendererIndexTest&) { Camera::main()->transform()->SetPosition({0, -28, -10}); }},
         {"the camera sees more",
          [](RendererIndexTest&) { Camera::main()->orthographicSize = 30; }},
+        // What rests: sprites whose boxes held a few frames, looked at again only near the view.
+        {"a resting sprite two levels down brought into view by the top",
+         [](RendererIndexTest& t) { t.top->transform().SetPosition({2, -20, 0}); }},
+        {"the camera reaches the top of a tall picture whose foot lies far below the view",
+         [](RendererIndexTest&) { Camera::main()->transform()->SetPosition({0, -40, -10}); }},
+        {"the camera back up", [](RendererIndexTest&) { Camera::main()->transform()->SetPosition({0, -28, -10}); }},
+        {"a resting sprite disabled, moved into view and enabled again",
+         [](RendererIndexTest& t) {
+             t.far->SetEnabled(false);
+             t.scene.Frame(1 / 60.0f);
+             t.far->transform()->SetPosition({-2, -20, 0});
+             t.scene.Frame(1 / 60.0f);
+             t.far->SetEnabled(true);
+         }},
+        {"a resting sprite's renderer taken off its object, which then moves",
+         [](RendererIndexTest& t) {
+             GameObject* o = t.far->gameObject();
+             o->DestroyComponent(t.far);
+             t.far = nullptr;
+             t.scene.Frame(1 / 60.0f);
+             o->transform().SetPosition({-2, -10, 0});
+         }},
+        {"a new sprite on an object whose old renderer rested",
+         [](RendererIndexTest& t) {
+             GameObject* o = t.scene.Find("far");
+             t.far = o->AddComponent<SpriteRenderer>(engine::Sprite::Placeholder(2, 2, Color(0.9f, 0.1f, 0.1f, 1)));
+             for (int i = 0; i < 6; ++i) t.scene.Frame(1 / 60.0f); // it rests
+             o->transform().SetPosition({-2, -30, 0});
+         }},
+        {"a resting sprite's picture changed", [](RendererIndexTest& t) { t.far->sprite = &t.wideSprite; }},
+        {"a label's object deactivated", [](RendererIndexTest& t) { t.scene.Find("deepMark")->SetActive(false); }},
+        {"a sprite made where it was", [](RendererIndexTest& t) { t.Sprite("newer", {0, -8, 0}, 0, 1); }},
     };
     std::vector<std::string> before = Frame();
     ASSERT_EQ(before, Plain());
@@ -201,8 +246,10 @@ TEST_F(RendererIndexTest, TheDrawListFollowsEveryKindOfChangeExactly) {
         const std::vector<std::string> drawn = Frame();
         EXPECT_NE(drawn, before) << "the change showed nothing, so it tests nothing";
         EXPECT_EQ(drawn, Plain());
-        // And again with nothing changed: what is kept still holds.
-        EXPECT_EQ(Frame(), drawn);
+        // And again with nothing changed: what is kept still holds, also once the still
+        // sprites rest (which the next change then meets).
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(Frame(), drawn);
+        EXPECT_GT(world.index().stats().resting, 5);
         before = drawn;
     }
 }
@@ -224,6 +271,57 @@ TEST_F(RendererIndexTest, ASteadyFrameWorksOutNoBoxAgain) {
     edge->flipX = false;
     Frame();
     EXPECT_EQ(world.index().stats().boxesWorkedOut, 0);
+    // Once every sprite rests, a frame looks at the three labels and at the nine sprites whose
+    // feet lie from the tall picture's height below the view to its top: not at the one far
+    // above, the two levels down under the top, nor the tall one itself.
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_EQ(world.index().stats().resting, 12);
+    EXPECT_EQ(world.index().stats().visited, 12);
+    EXPECT_EQ(world.index().stats().boxesWorkedOut, 0);
+}
+
+TEST_F(RendererIndexTest, TwoWorldsDrawingTheSceneBothFollowRestingSpritesMoving) {
+    // Only one index hears of a transform's changes; the other keeps looking at it.
+    RenderWorld second;
+    second.Attach(scene);
+    for (int i = 0; i < 6; ++i) Frame();
+    const std::vector<std::string> before = Plain();
+    EXPECT_EQ(Describe(world.drawList()), before);
+    EXPECT_EQ(Describe(second.drawList()), before);
+    far->transform()->SetPosition({1, 2, 0});
+    shoal->transform().SetPosition({0, 1, 0});
+    for (int i = 0; i < 6; ++i) {
+        const std::vector<std::string> drawn = Frame();
+        EXPECT_NE(drawn, before);
+        EXPECT_EQ(drawn, Plain());
+        EXPECT_EQ(Describe(second.drawList()), drawn);
+    }
+    near[1]->transform()->SetPosition({0, 50, 0});
+    const std::vector<std::string> drawn = Frame();
+    EXPECT_EQ(drawn, Plain());
+    EXPECT_EQ(Describe(second.drawList()), drawn);
+}
+
+TEST_F(RendererIndexTest, RestingSpritesOutliveTheWorldThatIndexedThem) {
+    const std::size_t heldBefore = BoxWatch::Get().held();
+    world.Detach();
+    {
+        RenderWorld first;
+        first.Attach(scene);
+        for (int i = 0; i < 6; ++i) scene.Frame(1 / 60.0f);
+        EXPECT_GT(first.index().stats().resting, 5);
+        EXPECT_GT(BoxWatch::Get().held(), heldBefore);
+    }
+    EXPECT_EQ(BoxWatch::Get().held(), heldBefore);
+    // They move with no world drawing them: what they tell must not reach the one gone.
+    far->transform()->SetPosition({1, 2, 0});
+    shoal->transform().SetPosition({0, 1, 0});
+    world.Attach(scene);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Frame(), Plain());
+    EXPECT_GT(world.index().stats().resting, 5); // this one hears of them now
+    far->transform()->SetPosition({0, 50, 0});
+    shoal->transform().SetPosition({0, -30, 0});
+    EXPECT_EQ(Frame(), Plain());
 }
 
 TEST_F(RendererIndexTest, ASpriteOfAnotherSceneIsNotDrawnHere) {
