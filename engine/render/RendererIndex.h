@@ -10,7 +10,7 @@ namespace engine {
 
 class RenderComponent;
 class Scene;
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 class TextRenderer;
 class Transform;
