@@ -119,7 +119,8 @@ void SkeletonAnimation::Advance(float dt) {
 }
 
 void SkeletonAnimation::ApplyPose() {
-    if (state_ && skeleton_) state_->Apply(*skeleton_);
+    // A held pose (an animation at its end, a track at rest) is not worked out again.
+    if (state_ && skeleton_) kept_.Pose(*state_, *skeleton_);
 }
 
 Bounds SkeletonAnimation::localBounds() const {

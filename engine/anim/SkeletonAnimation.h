@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimationState.h"
+#include "engine/anim/KeptPose.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/RenderComponent.h"
@@ -71,7 +72,8 @@ public:
     /// Advances the animations by `dt` seconds of game time (times timeScale) and poses the
     /// skeleton; what the animation step does each frame.
     void Advance(float dt);
-    /// Poses the skeleton from the state without advancing time (after changing tracks).
+    /// Poses the skeleton from the state without advancing time (after changing tracks). Left
+    /// out when the skeleton holds exactly the pose it would get (see KeptPose).
     void ApplyPose();
 
     /// The box around the drawn attachments in the skeleton's (the object's local) space.
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<engine::AnimationState> state_;
     // A state replaced from inside its own notices lives until they are delivered.
     std::unique_ptr<engine::AnimationState> retired_;
+    KeptPose kept_;
     std::size_t registryIndex_;
 };
 
