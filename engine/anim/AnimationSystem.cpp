@@ -22,14 +22,16 @@ void AnimationSystem::RunPhase(Scene& scene, FramePhase phase) {
 void AnimationSystem::Step(Scene& scene, float scaledDt, float unscaledDt) {
     // Index loops over the count at the start: notices may create more (they start next
     // frame); nothing is removed before the end of the frame.
-    const std::size_t skeletons = SkeletonAnimation::All().size();
-    for (std::size_t i = 0; i < skeletons && i < SkeletonAnimation::All().size(); ++i) {
-        SkeletonAnimation* s = SkeletonAnimation::All()[i];
+    const std::vector<SkeletonAnimation*>& skeletons = SkeletonAnimation::All();
+    const std::size_t skeletonCount = skeletons.size();
+    for (std::size_t i = 0; i < skeletonCount && i < skeletons.size(); ++i) {
+        SkeletonAnimation* s = skeletons[i];
         if (InScene(s, scene)) s->Advance(scaledDt);
     }
-    const std::size_t animators = Animator::All().size();
-    for (std::size_t i = 0; i < animators && i < Animator::All().size(); ++i) {
-        Animator* a = Animator::All()[i];
+    const std::vector<Animator*>& animators = Animator::All();
+    const std::size_t animatorCount = animators.size();
+    for (std::size_t i = 0; i < animatorCount && i < animators.size(); ++i) {
+        Animator* a = animators[i];
         if (InScene(a, scene))
             a->Advance(a->updateMode == Animator::UpdateMode::UnscaledTime ? unscaledDt : scaledDt);
     }
