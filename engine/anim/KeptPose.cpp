@@ -2,7 +2,6 @@
 
 #include "engine/anim/AnimationState.h"
 
-#include <bit>
 #include <cstring>
 #include <functional>
 
@@ -26,7 +25,10 @@ bool KeptPose::Read(const AnimationState& state, const Skeleton& skeleton, std::
         // A loop's time is its track time wrapped: the same track time gives the same time.
         // Played once, the time is held at the end, so it is compared itself.
         const float time = e->loop ? e->trackTime : e->AnimationTime();
-        out[i] = {e->animation, std::bit_cast<uint32_t>(time), e->loop};
+        uint32_t bits;
+        // memcpy rather than std::bit_cast, which the web build's standard library lacks.
+        std::memcpy(&bits, &time, sizeof bits);
+        out[i] = {e->animation, bits, e->loop};
     }
     return true;
 }

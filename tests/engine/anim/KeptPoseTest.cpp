@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -21,7 +21,11 @@ using namespace engine;
 
 namespace {
 
-uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+uint32_t Bits(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
 
 // Every value a posing writes, bit for bit; "" when the two skeletons hold the same.
 std::string PoseDifference(const Skeleton& got, const Skeleton& want) {
