@@ -4,6 +4,7 @@
 #include "engine/math/Mathf.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -19,6 +20,7 @@ Skeleton::Skeleton(const SkeletonData& data) : data_(&data) {
     }
     slots_.resize(data.slots().size());
     for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].data = &data.slots()[i];
+    FindSetupAttachments();
     SetToSetupPose();
     UpdateWorldTransform();
 }
@@ -42,6 +44,7 @@ bool Skeleton::SetSkin(std::string_view name) {
     const int skin = data_->FindSkin(name);
     if (skin < 0) return false;
     skin_ = skin;
+    FindSetupAttachments();
     // The slots keep their attachment names; the new skin decides the pictures.
     for (std::size_t i = 0; i < slots_.size(); ++i)
         SetAttachment(static_cast<int>(i), slots_[i].attachmentName);
@@ -49,6 +52,15 @@ bool Skeleton::SetSkin(std::string_view name) {
 }
 
 const std::string& Skeleton::skinName() const { return data_->skins()[static_cast<std::size_t>(skin_)].name; }
+
+void Skeleton::FindSetupAttachments() {
+    const std::vector<SlotData>& slots = data_->slots();
+    setupAttachments_.resize(slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const int name = slots[i].attachment;
+        setupAttachments_[i] = name >= 0 ? data_->GetAttachment(skin_, static_cast<int>(i), name) : nullptr;
+    }
+}
 
 void Skeleton::SetToSetupPose() {
     for (Bone& bone : bones_) {
@@ -59,9 +71,17 @@ void Skeleton::SetToSetupPose() {
         bone.scaleX = d.scaleX;
         bone.scaleY = d.scaleY;
     }
+    const std::vector<SlotData>& setup = data_->slots();
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        slots_[i].color = slots_[i].data->color;
-        SetAttachment(static_cast<int>(i), slots_[i].data->attachment);
+        Slot& slot = slots_[i];
+        slot.color = slot.data->color;
+        if (i < setup.size() && slot.data == &setup[i]) {
+            // The description's own slot: its setup picture under this skin is known.
+            slot.attachmentName = setup[i].attachment;
+            slot.attachment = setupAttachments_[i];
+        } else {
+            SetAttachment(static_cast<int>(i), slot.data->attachment);
+        }
     }
 }
 
@@ -72,10 +92,20 @@ void Skeleton::SetAttachment(int slot, int nameIndex) {
 }
 
 void Skeleton::UpdateWorldTransform() {
-    for (Bone& bone : bones_) {
-        const float r = bone.rotation * Mathf::Deg2Rad;
-        const float cs = std::cos(r);
-        const float sn = std::sin(r);
+    if (turns_.size() != bones_.size()) turns_.resize(bones_.size());
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        Bone& bone = bones_[i];
+        // Most bones keep their rotation from frame to frame: its cosine and sine are kept
+        // while it stays the same bit for bit.
+        Turn& turn = turns_[i];
+        if (std::memcmp(&turn.rotation, &bone.rotation, sizeof(float)) != 0) {
+            const float r = bone.rotation * Mathf::Deg2Rad;
+            turn.cs = std::cos(r);
+            turn.sn = std::sin(r);
+            turn.rotation = bone.rotation;
+        }
+        const float cs = turn.cs;
+        const float sn = turn.sn;
         // Local matrix T(x, y) · R · S.
         const float la = cs * bone.scaleX, lb = -sn * bone.scaleY;
         const float lc = sn * bone.scaleX, ld = cs * bone.scaleY;

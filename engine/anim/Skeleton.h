@@ -85,9 +85,21 @@ public:
     Color color = Color::white();
 
 private:
+    // A bone's cosine and sine of the rotation they were last worked out for (at first 0,
+    // whose cosine and sine are exactly 1 and 0).
+    struct Turn {
+        float rotation = 0;
+        float cs = 1;
+        float sn = 0;
+    };
+    void FindSetupAttachments();
+
     const SkeletonData* data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
+    std::vector<Turn> turns_;
+    // Each slot's setup attachment under the current skin (what the setup pose shows).
+    std::vector<const Attachment*> setupAttachments_;
     int skin_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 using namespace engine;
@@ -132,6 +133,80 @@ TEST_F(SkeletonTest, SkinsSwapAttachmentsAndFallBackToDefault) {
     EXPECT_EQ(skeleton.skinName(), "boat2");
     ASSERT_TRUE(skeleton.SetSkin("default"));
     EXPECT_EQ(skeleton.FindSlot("body")->attachment->spriteName, "body");
+}
+
+// Each bone's cosine and sine and each slot's setup picture are kept between posings; every
+// change that decides them must give what a skeleton working them out afresh gives.
+TEST_F(SkeletonTest, KeptTurnsAndSetupPicturesFollowEveryChangeThatDecidesThem) {
+    Bone* arm = skeleton.FindBone("arm");
+    // The same bones worked out by a skeleton whose kept values are those of the setup pose.
+    auto expectAsAFreshSkeleton = [&] {
+        Skeleton fresh(*data);
+        fresh.bones() = skeleton.bones();
+        fresh.UpdateWorldTransform();
+        ASSERT_EQ(fresh.bones().size(), skeleton.bones().size());
+        for (std::size_t i = 0; i < fresh.bones().size(); ++i) {
+            const Bone& want = fresh.bones()[i];
+            const Bone& got = skeleton.bones()[i];
+            const float w[] = {want.a, want.b, want.c, want.d, want.worldX, want.worldY};
+            const float g[] = {got.a, got.b, got.c, got.d, got.worldX, got.worldY};
+            for (std::size_t k = 0; k < 6; ++k) {
+                EXPECT_EQ(std::signbit(g[k]), std::signbit(w[k])) << want.name() << " value " << k;
+                EXPECT_EQ(g[k], w[k]) << want.name() << " value " << k;
+            }
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"turned by an animation", [&] { Step(0.25f); }},
+        {"turned further", [&] { Step(0.5f); }},
+        {"turned back to an earlier angle",
+         [&] {
+             state.GetCurrent(0)->trackTime = 0.25f;
+             state.Apply(skeleton);
+         }},
+        {"set to minus zero from outside",
+         [&] {
+             arm->rotation = -0.0f;
+             skeleton.UpdateWorldTransform();
+             EXPECT_FALSE(std::signbit(arm->b)) << "a turn of -0 gives a sine of -0";
+         }},
+        {"set to zero again",
+         [&] {
+             arm->rotation = 0.0f;
+             skeleton.UpdateWorldTransform();
+             EXPECT_TRUE(std::signbit(arm->b));
+         }},
+        {"a bone added from outside",
+         [&] {
+             Bone extra = skeleton.bones()[2];
+             extra.rotation = 30;
+             skeleton.bones().push_back(extra);
+             arm = skeleton.FindBone("arm");
+             skeleton.UpdateWorldTransform();
+         }},
+    };
+    state.SetAnimation(0, "swing", true);
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        expectAsAFreshSkeleton();
+    }
+
+    // The setup picture follows the skin, and a slot given another slot's description.
+    ASSERT_TRUE(skeleton.SetSkin("boat2"));
+    skeleton.SetToSetupPose();
+    EXPECT_EQ(skeleton.FindSlot("body")->attachment->spriteName, "body2");
+    skeleton.slots()[0].data = &data->slots()[1];
+    skeleton.SetToSetupPose();
+    EXPECT_EQ(skeleton.slots()[0].attachmentName, -1) << "the glow's setup shows nothing";
+    EXPECT_EQ(skeleton.slots()[0].attachment, nullptr);
+    skeleton.slots()[1].data = &data->slots()[0];
+    skeleton.SetToSetupPose();
+    EXPECT_EQ(skeleton.slots()[1].attachmentName, 0);
+    EXPECT_EQ(skeleton.slots()[1].attachment, data->GetAttachment(skeleton.skin(), 1, 0));
 }
 
 TEST(SkeletonDataTest, BrokenDescriptionsAreRefusedNamingTheFault) {
