@@ -29,12 +29,28 @@ void Transform::WorldChanged() {
     if (!cachedBelow_) return;
     valid_ = 0;
     cachedBelow_ = false;
+    placedBelow_ = false;
     for (const auto& kid : gameObject_->children()) kid->transform().WorldChanged();
+}
+
+void Transform::WorldMoved() {
+    ++worldVersion_;
+    if (watch_) watch_->Changed(watchKey_);
+    if (drawingWatch_) drawingWatch_->Changed(drawingWatchKey_);
+    if (!placedBelow_) return;
+    // Turns and scales do not depend on places: those kept, and the map's columns, hold.
+    if (valid_ & kMatrix) valid_ |= kColumns;
+    valid_ &= static_cast<uint8_t>(~(kPosition | kMatrix));
+    placedBelow_ = false;
+    for (const auto& kid : gameObject_->children()) kid->transform().WorldMoved();
 }
 
 void Transform::Cached(uint8_t what) const {
     valid_ |= what;
     for (const Transform* t = this; t && !t->cachedBelow_; t = t->parent()) t->cachedBelow_ = true;
+    if (what & (kPosition | kMatrix)) {
+        for (const Transform* t = this; t && !t->placedBelow_; t = t->parent()) t->placedBelow_ = true;
+    }
 }
 
 Vector3 Transform::position() const {
@@ -47,7 +63,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* up = parent();
-    Assign(localPosition_, up ? up->InverseTransformPoint(world) : world);
+    AssignPlace(up ? up->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -84,9 +100,15 @@ Affine3 LocalMap(Vector3 position, Quaternion rotation, Vector3 scale) {
 
 const Affine3& Transform::localToWorld() const {
     if (valid_ & kMatrix) return localToWorld_;
-    const Affine3 local = LocalMap(localPosition_, localRotation_, localScale_);
     const Transform* up = parent();
-    localToWorld_ = up ? up->localToWorld().Then(local) : local;
+    if (valid_ & kColumns) {
+        // Only places moved since the map was worked out: its translation is worked out as
+        // the whole map's is (the local map's translation is the local position).
+        localToWorld_.t = up ? up->localToWorld().Apply(localPosition_) : localPosition_;
+    } else {
+        const Affine3 local = LocalMap(localPosition_, localRotation_, localScale_);
+        localToWorld_ = up ? up->localToWorld().Then(local) : local;
+    }
     Cached(kMatrix);
     return localToWorld_;
 }

@@ -27,7 +27,7 @@ public:
     GameObject* gameObject() const { return gameObject_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
+    void SetLocalPosition(Vector3 p) { AssignPlace(p); }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) { Assign(localRotation_, q.normalized()); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -48,7 +48,9 @@ public:
     /// translation of every level composed).
     const Affine3& localToWorld() const;
     /// Rises whenever this transform's world values may have changed (its own local values,
-    /// a parent's, or its parent itself); for caches of things computed from them.
+    /// a parent's, or its parent itself) once they have been read since their last change: a
+    /// move above it counts once its place (position or map) has been read; for caches of
+    /// things computed from them.
     uint32_t worldVersion() const { return worldVersion_; }
     /// The world values of this transform and everything below it no longer hold (its parent
     /// changed). Setting local values does this by itself.
@@ -57,7 +59,8 @@ public:
     void SetParentLink(Transform* parent) { parent_ = parent; }
     /// Tells `watch` (with `key`) whenever this transform's world values may have changed: at
     /// every change of its own local values or its parent, and at a change above it while its
-    /// world values are kept here (read since its last change). nullptr stops the telling.
+    /// world values are kept here (read since its last change; for a move above it, its
+    /// position or map). nullptr stops the telling.
     void Watch(ChangeWatch* watch, uint32_t key = 0) {
         watch_ = watch;
         watchKey_ = key;
@@ -96,7 +99,15 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
 private:
-    enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8 };
+    // kColumns: the map's columns hold while its translation does not (only places moved).
+    enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8, kColumns = 16 };
+    void AssignPlace(const Vector3& value) {
+        const bool same = std::memcmp(&localPosition_, &value, sizeof value) == 0;
+        localPosition_ = value;
+        if (!same) WorldMoved();
+    }
+    // The place changed, and with it every place below; turns and scales hold.
+    void WorldMoved();
     template <class T> void Assign(T& field, const T& value) {
         // Writing what is there already (a layout or a canvas every frame) keeps the caches;
         // compared bit for bit, so even the sign of a zero that changes counts.
@@ -113,13 +124,15 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     // Derived world values; `valid_` says which hold. `cachedBelow_` is set when this
-    // transform or one below it holds any, so a change stops where nothing is kept.
+    // transform or one below it holds any, so a change stops where nothing is kept;
+    // `placedBelow_` likewise for a position or a whole map, where a move stops.
     mutable Vector3 position_{};
     mutable Quaternion rotation_{};
     mutable Vector3 lossyScale_{1, 1, 1};
     mutable Affine3 localToWorld_{};
     mutable uint8_t valid_ = 0;
     mutable bool cachedBelow_ = false;
+    mutable bool placedBelow_ = false;
     uint32_t worldVersion_ = 0;
     uint32_t watchKey_ = 0;
     ChangeWatch* watch_ = nullptr;

@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -230,6 +232,89 @@ TEST(TransformTest, AnUnturnedLevelMapsBitForBitAsTheFullFormula) {
         EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << c.scale.x << " " << q.x;
         const Affine3& root = parent->transform().localToWorld(); // a root's map is its own
         EXPECT_EQ(std::memcmp(&root, &local, sizeof root), 0) << c.scale.x << " " << q.x;
+    }
+}
+
+// World values worked out from the local values alone, the plain way, for comparing bits.
+struct PlainWorld {
+    static Affine3 Map(const Transform& t) {
+        const Affine3 local = Affine3::Of(t.localPosition(), t.localRotation(), t.localScale());
+        return t.parent() ? Map(*t.parent()).Then(local) : local;
+    }
+    static Vector3 Position(const Transform& t) {
+        return t.parent() ? t.parent()->TransformPoint(t.localPosition()) : t.localPosition();
+    }
+    static Quaternion Rotation(const Transform& t) {
+        return t.parent() ? (Rotation(*t.parent()) * t.localRotation()).normalized() : t.localRotation();
+    }
+    static Vector3 Scale(const Transform& t) {
+        return t.parent() ? Vector3::Scale(Scale(*t.parent()), t.localScale()) : t.localScale();
+    }
+};
+
+template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+TEST(TransformTest, KeptValuesMatchThePlainFormulaBitForBitThroughMovesTurnsScalesAndReparenting) {
+    // A small tree; random changes (most of them moves, which keep turns, scales and the
+    // maps' columns), each followed by random reads of one kind of world value, so that every
+    // mix of kept values meets every kind of change.
+    Scene scene;
+    std::vector<Transform*> nodes;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* o = scene.CreateObject("n" + std::to_string(i), i == 0 ? nullptr : &nodes[(i - 1) / 2]->gameObject()->transform());
+        nodes.push_back(&o->transform());
+    }
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto any = [&] { return static_cast<float>(pick(2001) - 1000) / 100; };
+    std::vector<bool> placeRead(nodes.size(), false);
+    for (int step = 0; step < 3000; ++step) {
+        Transform& t = *nodes[static_cast<std::size_t>(pick(8))];
+        std::vector<uint32_t> versions;
+        for (Transform* n : nodes) versions.push_back(n->worldVersion());
+        const int kind = pick(10);
+        bool changes = true;
+        if (kind < 5) {
+            t.SetLocalPosition({any(), any(), 0});
+        } else if (kind == 5) {
+            t.SetPosition({any(), any(), any()});
+        } else if (kind == 6) {
+            t.SetLocalEulerAngles({0, pick(2) ? 180.0f : 0.0f, any() * 10});
+        } else if (kind == 7) {
+            t.SetLocalScale({any(), any(), 1});
+        } else {
+            Transform* p = pick(4) == 0 ? nullptr : nodes[static_cast<std::size_t>(pick(8))];
+            changes = p != t.parent() && !(p && p->IsChildOf(&t));
+            if (changes) t.SetParent(p, kind == 8);
+        }
+        // Whatever had its place read sees its version rise when it or one above it changed.
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (!nodes[i]->IsChildOf(&t)) continue;
+            if (changes && placeRead[i] && versions[i] == nodes[i]->worldVersion()) {
+                ADD_FAILURE() << "step " << step << ": node " << i << " kept its version";
+            }
+            if (versions[i] != nodes[i]->worldVersion()) placeRead[i] = false;
+        }
+        for (int r = pick(6); r > 0; --r) {
+            const std::size_t i = static_cast<std::size_t>(pick(8));
+            const Transform& n = *nodes[i];
+            switch (pick(4)) {
+            case 0:
+                ASSERT_TRUE(SameBits(n.localToWorld(), PlainWorld::Map(n))) << "step " << step << " node " << i;
+                placeRead[i] = true;
+                break;
+            case 1:
+                ASSERT_TRUE(SameBits(n.position(), PlainWorld::Position(n))) << "step " << step << " node " << i;
+                placeRead[i] = true;
+                break;
+            case 2:
+                ASSERT_TRUE(SameBits(n.rotation(), PlainWorld::Rotation(n))) << "step " << step << " node " << i;
+                break;
+            default:
+                ASSERT_TRUE(SameBits(n.lossyScale(), PlainWorld::Scale(n))) << "step " << step << " node " << i;
+                break;
+            }
+        }
     }
 }
 
