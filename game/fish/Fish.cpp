@@ -25,6 +25,16 @@ float HookY() {
 // Even odds; Utils.Random(0, 1) > 0 keeps the value.
 bool KeepSign() { return Utils::Random(0, 1) > 0; }
 
+bool Finite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(engine::Quaternion q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+// At the origin of the level above (either sign of zero).
+bool AtOrigin(const engine::Transform& t) {
+    const engine::Vector3 p = t.localPosition();
+    return p.x == 0 && p.y == 0 && p.z == 0;
+}
+
 } // namespace
 
 void Fish::Measure() {
@@ -106,12 +116,27 @@ void Fish::SwimStep(float hookY) {
     if (moveTowardsLeft) {
         tr.Translate({-dx, dy, 0});
         const float limit = GameData::MinScreenBorderX() + extentX;
-        if (meshTr->position().x < limit) TurnAt(limit, false);
+        if (BodyX() < limit) TurnAt(limit, false);
     } else {
         tr.Translate({dx, dy, 0});
         const float limit = GameData::MaxScreenBorderX() - extentX;
-        if (meshTr->position().x > limit) TurnAt(limit, true);
+        if (BodyX() > limit) TurnAt(limit, true);
     }
+}
+
+float Fish::BodyX() const {
+    // A world position is the chain of levels applied to the local one, by sums and products
+    // alone. While the body sits at the origin of the part it hangs from and that part at the
+    // fish's origin (every turn and scale on the way finite), the levels under the fish add
+    // only zeros, so the body's x has the value of the fish's own; they can differ only in the
+    // sign of a zero, which no comparison sees. The fish's position, worked out once here, is
+    // also what the next step reads first.
+    const engine::Transform& own = *transform();
+    const engine::Transform* part = meshTr->parent();
+    if (part && part->parent() == &own && AtOrigin(*meshTr) && AtOrigin(*part) && Finite(part->localRotation()) &&
+        Finite(part->localScale()) && Finite(own.localRotation()) && Finite(own.localScale()))
+        return own.position().x;
+    return meshTr->position().x;
 }
 
 void Fish::TurnAt(float limitX, bool towardsLeft) {

@@ -92,6 +92,8 @@ private:
     void EscapeStep(float hookY);
     bool Near(float distance, float hookY) const;
     void TurnAt(float limitX, bool towardsLeft);
+    /// The body's world x, as the test against the borders compares it.
+    float BodyX() const;
     void PlayAnimation(const char* normalName, const char* goldName);
 
     // Tells the factory's index that this fish's next step may do something.

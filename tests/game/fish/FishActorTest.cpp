@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 using namespace game;
 
@@ -51,6 +53,53 @@ TEST_F(FishActorTest, FishCrossingTheLeftBorderTurnsWithItsBodyOnTheLimit) {
     const float x = fish->transform()->position().x;
     harness.Step(2);
     EXPECT_GT(fish->transform()->position().x, x);
+}
+
+TEST_F(FishActorTest, FishTurnWhenTheirBodyCrossesTheBorderWhereverTheBodyHangs) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        // Where the fish itself stands: this side of the left limit or half a metre past it.
+        float pastLimit;
+        std::function<void(Fish&)> hang;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"the body at the fish's origin", -0.001f, [](Fish&) {}, true},
+        {"the body at the fish's origin, the fish past the limit", 0.5f, [](Fish&) {}, true},
+        {"the body a metre to the right", 0.5f, [](Fish& f) { f.meshTr->SetLocalPosition({1, 0, 0}); }, false},
+        {"the part it hangs from a metre to the right", 0.5f,
+         [](Fish& f) { f.FishAni->transform()->SetLocalPosition({1, 0, 0}); }, false},
+        // A world position that is not a number is never past a limit.
+        {"the part it hangs from stretched without end", 0.5f,
+         [inf](Fish& f) { f.FishAni->transform()->SetLocalScale({inf, 1, 1}); }, false},
+        {"the part it hangs from turned by no number", 0.5f,
+         [nan](Fish& f) { f.FishAni->transform()->SetLocalRotation({nan, 0, 0, 1}); }, false},
+        {"the body hung from an object at the world's origin", 0.5f,
+         [this](Fish& f) {
+             engine::GameObject* holder = harness.scene().CreateObject("Holder");
+             f.meshTr->SetParent(&holder->transform(), false);
+         },
+         false},
+        {"the fish stretched without end", 0.5f, [inf](Fish& f) { f.transform()->SetLocalScale({1, inf, 1}); },
+         false},
+        {"the fish turned by no number", 0.5f,
+         [nan](Fish& f) { f.transform()->SetLocalRotation({0, 0, nan, 1}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fish* fish = MakeFish(1, HookY(), false);
+        fish->moveTowardsLeft = true;
+        fish->transform()->SetLocalEulerAngles({0, 0, 0});
+        const float limit = GameData::MinScreenBorderX() + fish->extentX;
+        fish->transform()->SetPosition({limit - c.pastLimit, HookY(), 0});
+        c.hang(*fish);
+        harness.Step(1);
+        EXPECT_EQ(fish->moveTowardsLeft, !c.turns);
+        engine::GameObject::Destroy(fish->gameObject());
+        harness.Step(1);
+    }
 }
 
 TEST_F(FishActorTest, SwimAngleSetsTheDriftAndFrenzyFishStartOffScreenOnTheirSide) {
