@@ -62,7 +62,9 @@ bool RowIndex::WakeInView(const engine::Camera* cam) {
         // within [-offset, 1 + offset] only while |y - camY| <= (2 offset + 1) size. The band
         // is widened far beyond the rounding of that sum.
         const engine::Transform* t = cam->transform();
-        const engine::Quaternion q = t->rotation().normalized();
+        // Unturned as kept (x, y and z zero) is unturned once normalized too; the other way
+        // round (a turn too small to outlast the division) only wakes every row, as any turn does.
+        const engine::Quaternion q = t->rotation();
         const float camY = t->position().y;
         const float size = cam->orthographicSize;
         const bool plain = q.x == 0 && q.y == 0 && q.z == 0 && std::isfinite(camY) && std::isfinite(size) &&
