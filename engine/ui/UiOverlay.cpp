@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/RectMath.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiRaycaster.h"
 
 #include <algorithm>
@@ -35,15 +38,55 @@ TextAlignment HorizontalOf(TextAnchor a) {
 void UiOverlay::AppendDraws(Scene& scene, DrawList& list) {
     // The layout enables, disables, sorts and moves no canvas: its order is the drawing order.
     const std::vector<Canvas*>& order = UiRaycaster::LayoutScene(scene);
+    const bool same = replay_ && NothingCountedChanged(scene, order);
     canvases_.assign(order.begin(), order.end());
-    for (Canvas* c : canvases_) DrawCanvas(*c, list);
+    if (!same) {
+        records_.resize(canvases_.size());
+        for (CanvasDrawRecord& r : records_) r.valid = false;
+    }
+    scene_ = &scene;
+    changes_ = UiChanges::count();
+    activity_ = Component::activityChanges();
+    structure_ = RectTransform::LayoutStructureVersion();
+    screenWidth_ = Screen::width;
+    screenHeight_ = Screen::height;
+    renderer_ = Renderer::Current();
+    for (std::size_t i = 0; i < canvases_.size(); ++i) {
+        Canvas& canvas = *canvases_[i];
+        CanvasDrawRecord& record = records_[i];
+        const UiMatrix m = canvas.RootMatrix();
+        const bool holds = same && record.Holds(&canvas, m);
+        if (holds) ++replayed_;
+        if (holds && !audit_) {
+            record.Replay(list);
+            continue;
+        }
+        const std::size_t first = list.size();
+        record.Begin(&canvas, m);
+        recording_ = &record;
+        DrawCanvasWith(canvas, m, list);
+        recording_ = nullptr;
+        // Audited: a canvas found unchanged must append what it appended before.
+        if (holds && !record.SameAs(list, first)) ++auditFailures_;
+        record.Keep(list, first);
+    }
     list.ClearClip();
+    // Drawing changes nothing counted; should it ever, nothing kept is used next time.
+    recorded_ = UiChanges::count() == changes_;
 }
 
-void UiOverlay::DrawCanvas(Canvas& canvas, DrawList& list) {
+bool UiOverlay::NothingCountedChanged(const Scene& scene, const std::vector<Canvas*>& order) const {
+    return recorded_ && &scene == scene_ && UiChanges::count() == changes_ &&
+           Component::activityChanges() == activity_ && RectTransform::LayoutStructureVersion() == structure_ &&
+           Screen::width == screenWidth_ && Screen::height == screenHeight_ && Renderer::Current() == renderer_ &&
+           order == canvases_ && records_.size() == order.size();
+}
+
+void UiOverlay::DrawCanvas(Canvas& canvas, DrawList& list) { DrawCanvasWith(canvas, canvas.RootMatrix(), list); }
+
+void UiOverlay::DrawCanvasWith(Canvas& canvas, const UiMatrix& m, DrawList& list) {
     screen_ = {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
     RectTransform* rt = canvas.rectTransform();
-    const UiMatrix m = canvas.RootMatrix();
     // RootMatrix has just set a screen canvas's rectangle from the screen.
     const Rect r = canvas.drivesOwnRect() && !rt->parentRect() ? rt->RectIn(Rect{}) : rt->rect();
     DrawNode(rt, m, r, 1, Clip{}, list, true);
@@ -55,13 +98,18 @@ void UiOverlay::DrawNode(RectTransform* rt, const UiMatrix& m, const Rect& r, fl
     GameObject* go = rt->gameObject();
     if (!go->activeInHierarchy() || go->isDestroying()) return;
     if (!isRoot) {
-        if (Canvas* c = rt->ownCanvas(); c && c->isActiveAndEnabled() && c->overrideSorting) return;
+        if (Canvas* c = rt->ownCanvas(); c && c->isActiveAndEnabled()) {
+            if (recording_) recording_->SawNestedCanvas(*c);
+            if (c->overrideSorting) return;
+        }
     }
     if (CanvasGroup* g = rt->canvasGroup(); g && g->isActiveAndEnabled()) {
+        if (recording_) recording_->SawGroup(*g);
         alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
     }
     if (alpha <= 0) return;
     if (Graphic* g = rt->graphic(); g && g->isActiveAndEnabled()) {
+        if (recording_) recording_->SawGraphic(*g);
         if (Text* t = g->asText()) {
             Rect box = m.Bounds(r);
             if (!clip.active || clip.rect.Overlaps(box)) {

@@ -1,0 +1,192 @@
+#include "engine/ui/CanvasDrawRecord.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+template <class T> bool Bits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+void Put(float (&out)[4], const Color& c) {
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
+}
+} // namespace
+
+CanvasDrawRecord::Look CanvasDrawRecord::LookOf(const Graphic& g) {
+    Look l{};
+    Put(l.color, g.color);
+    Put(l.tint, g.tint());
+    return l;
+}
+
+CanvasDrawRecord::TextLook CanvasDrawRecord::TextLookOf(const Text& t) {
+    TextLook l{};
+    l.fontSize = t.fontSize;
+    l.alignment = static_cast<int>(t.alignment);
+    l.horizontal = static_cast<int>(t.horizontalOverflow);
+    l.vertical = static_cast<int>(t.verticalOverflow);
+    l.bestFit = t.resizeTextForBestFit ? 1 : 0;
+    l.minSize = t.resizeTextMinSize;
+    l.maxSize = t.resizeTextMaxSize;
+    l.lineSpacing = t.lineSpacing;
+    l.outline = t.outline.enabled ? 1 : 0;
+    Put(l.outlineColor, t.outline.color);
+    l.outlineDistance[0] = t.outline.distance.x;
+    l.outlineDistance[1] = t.outline.distance.y;
+    l.shadow = t.shadow.enabled ? 1 : 0;
+    Put(l.shadowColor, t.shadow.color);
+    l.shadowDistance[0] = t.shadow.distance.x;
+    l.shadowDistance[1] = t.shadow.distance.y;
+    return l;
+}
+
+void CanvasDrawRecord::Begin(Canvas* c, const UiMatrix& map) {
+    canvas = c;
+    root = map;
+    valid = false;
+    graphics_.clear();
+    textCount_ = 0;
+    meshCount_ = 0;
+    groups_.clear();
+    nested_.clear();
+}
+
+void CanvasDrawRecord::SawGraphic(Graphic& graphic) {
+    GraphicSeen& seen = graphics_.emplace_back();
+    seen.graphic = &graphic;
+    seen.look = LookOf(graphic);
+    if (const Text* t = graphic.asText()) {
+        if (textCount_ == texts_.size()) texts_.emplace_back();
+        TextSeen& text = texts_[textCount_];
+        seen.index = textCount_++;
+        text.value.assign(t->text);
+        text.font.assign(t->font);
+        text.look = TextLookOf(*t);
+        return;
+    }
+    if (meshCount_ == meshes_.size()) meshes_.emplace_back();
+    UiDrawCache::Key& key = meshes_[meshCount_];
+    seen.index = meshCount_++;
+    key.Clear();
+    graphic.DescribeMesh(key);
+}
+
+void CanvasDrawRecord::SawGroup(const CanvasGroup& group) {
+    groups_.push_back({&group, group.alpha, group.ignoreParentGroups});
+}
+
+void CanvasDrawRecord::SawNestedCanvas(const Canvas& nested) { nested_.push_back({&nested, nested.overrideSorting}); }
+
+void CanvasDrawRecord::Keep(const DrawList& list, std::size_t first) {
+    commands_.clear();
+    strings_.clear();
+    const std::vector<DrawCommand>& all = list.commands();
+    for (std::size_t i = first; i < all.size(); ++i) {
+        DrawCommand& c = commands_.emplace_back(all[i]);
+        if (c.kind != DrawKind::Text) continue;
+        c.textOffset = static_cast<uint32_t>(strings_.size());
+        strings_.append(list.Text(all[i]));
+        c.fontOffset = static_cast<uint32_t>(strings_.size());
+        strings_.append(list.Font(all[i]));
+    }
+    valid = true;
+}
+
+bool CanvasDrawRecord::Holds(const Canvas* c, const UiMatrix& map) const {
+    if (!valid || c != canvas || !Bits(map, root)) return false;
+    UiDrawCache::Key now;
+    for (const GraphicSeen& seen : graphics_) {
+        const Graphic& g = *seen.graphic;
+        const Look look = LookOf(g);
+        if (!Bits(look, seen.look)) return false;
+        if (const Text* t = const_cast<Graphic&>(g).asText()) {
+            const TextSeen& text = texts_[seen.index];
+            const TextLook tl = TextLookOf(*t);
+            if (!Bits(tl, text.look) || t->text != text.value || t->font != text.font) return false;
+            continue;
+        }
+        now.Clear();
+        g.DescribeMesh(now);
+        if (!(now == meshes_[seen.index])) return false;
+    }
+    for (const GroupSeen& g : groups_) {
+        if (!Bits(g.group->alpha, g.alpha) || g.group->ignoreParentGroups != g.ignoreParents) return false;
+    }
+    for (const NestedSeen& n : nested_) {
+        if (n.canvas->overrideSorting != n.overrideSorting) return false;
+    }
+    return true;
+}
+
+void CanvasDrawRecord::Replay(DrawList& list) const {
+    const std::string_view strings(strings_);
+    for (const DrawCommand& c : commands_) {
+        if (c.clipped) {
+            list.SetClip(c.clip);
+        } else {
+            list.ClearClip();
+        }
+        switch (c.kind) {
+        case DrawKind::TexturedQuad:
+            list.AddTexturedQuad(c.texture, c.source, c.corners, c.color, c.flashColor, c.flash);
+            break;
+        case DrawKind::SolidQuad:
+            list.AddSolidQuad(c.corners, c.color);
+            break;
+        case DrawKind::Line:
+            list.AddLine(c.corners[0], c.corners[1], c.startWidth, c.endWidth, c.color);
+            break;
+        case DrawKind::Text: {
+            TextStyle style;
+            style.pixelSize = c.pixelSize;
+            style.color = c.color;
+            style.outlineColor = c.outlineColor;
+            style.outlineWidth = c.outlineWidth;
+            style.alignment = c.alignment;
+            style.verticalAlignment = c.verticalAlignment;
+            style.font = strings.substr(c.fontOffset, c.fontLength);
+            style.wrap = c.wrap;
+            list.AddText(strings.substr(c.textOffset, c.textLength), style, c.box);
+            break;
+        }
+        }
+    }
+    list.ClearClip();
+}
+
+bool CanvasDrawRecord::SameCommand(const DrawCommand& a, std::string_view aText, std::string_view aFont,
+                                   const DrawCommand& b, std::string_view bText, std::string_view bFont) {
+    return a.kind == b.kind && a.texture == b.texture && Bits(a.source, b.source) && Bits(a.corners, b.corners) &&
+           Bits(a.color, b.color) && Bits(a.flashColor, b.flashColor) && Bits(a.flash, b.flash) &&
+           Bits(a.startWidth, b.startWidth) && Bits(a.endWidth, b.endWidth) && a.textLength == b.textLength &&
+           a.fontLength == b.fontLength && Bits(a.pixelSize, b.pixelSize) && Bits(a.outlineColor, b.outlineColor) &&
+           Bits(a.outlineWidth, b.outlineWidth) && a.alignment == b.alignment &&
+           a.verticalAlignment == b.verticalAlignment && a.wrap == b.wrap && Bits(a.box, b.box) &&
+           a.clipped == b.clipped && Bits(a.clip, b.clip) && aText == bText && aFont == bFont;
+}
+
+bool CanvasDrawRecord::SameAs(const DrawList& list, std::size_t first) const {
+    const std::vector<DrawCommand>& all = list.commands();
+    if (all.size() - first != commands_.size()) return false;
+    const std::string_view strings(strings_);
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const DrawCommand& kept = commands_[i];
+        const bool text = kept.kind == DrawKind::Text;
+        if (!SameCommand(all[first + i], list.Text(all[first + i]), list.Font(all[first + i]), kept,
+                         text ? strings.substr(kept.textOffset, kept.textLength) : std::string_view{},
+                         text ? strings.substr(kept.fontOffset, kept.fontLength) : std::string_view{})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace engine
