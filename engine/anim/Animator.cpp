@@ -29,7 +29,10 @@ bool AnimatorStateInfo::IsName(std::string_view stateName) const {
            stateName.substr(kLayerPrefix.size()) == name;
 }
 
-Animator::Animator() : registryIndex_(Registry().size()) { Registry().push_back(this); }
+Animator::Animator() : registryIndex_(Registry().size()) {
+    Registry().push_back(this);
+    ++registryVersion_;
+}
 
 Animator::Animator(const AnimatorController* shared) : Animator() { SetController(shared); }
 
@@ -39,6 +42,7 @@ Animator::~Animator() {
     all[registryIndex_] = last;
     last->registryIndex_ = registryIndex_;
     all.pop_back();
+    ++registryVersion_;
 }
 
 const std::vector<Animator*>& Animator::All() { return Registry(); }

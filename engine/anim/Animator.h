@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -95,6 +96,8 @@ public:
 
     /// Every animator alive (the animation step's list).
     static const std::vector<Animator*>& All();
+    /// Rises whenever an animator is made or destroyed (All() changes).
+    static uint64_t registryVersion() { return registryVersion_; }
 
 private:
     struct Binding {
@@ -125,6 +128,7 @@ private:
     bool bound_ = false;
     uint32_t generation_ = 0;
     std::size_t registryIndex_;
+    static inline uint64_t registryVersion_ = 0;
 };
 
 } // namespace engine

@@ -44,6 +44,7 @@ std::array<Vector2, 4> Corners(const Bone& bone, const Attachment& a) {
 SkeletonAnimation::SkeletonAnimation(const SkeletonData* data, std::string skin)
     : skeletonData(data), initialSkinName(std::move(skin)), registryIndex_(Registry().size()) {
     Registry().push_back(this);
+    ++registryVersion_;
 }
 
 SkeletonAnimation::~SkeletonAnimation() {
@@ -52,6 +53,7 @@ SkeletonAnimation::~SkeletonAnimation() {
     all[registryIndex_] = last;
     last->registryIndex_ = registryIndex_;
     all.pop_back();
+    ++registryVersion_;
 }
 
 const std::vector<SkeletonAnimation*>& SkeletonAnimation::All() { return Registry(); }

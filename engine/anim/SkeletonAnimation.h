@@ -6,6 +6,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/RenderComponent.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ namespace engine {
 ///     ani->SetAnimation(0, "changtai", true);
 class SkeletonAnimation : public RenderComponent {
 public:
-    SkeletonAnimation() = default;
+    SkeletonAnimation() : SkeletonAnimation(nullptr) {}
     /// Shows `data` (not owned; loaded skeletons live for the run) in `skin`.
     explicit SkeletonAnimation(const SkeletonData* data, std::string skin = "default");
     ~SkeletonAnimation() override;
@@ -86,6 +87,8 @@ public:
 
     /// Every skeleton animation alive (the animation step's list).
     static const std::vector<SkeletonAnimation*>& All();
+    /// Rises whenever a skeleton animation is made or destroyed (All() changes).
+    static uint64_t registryVersion() { return registryVersion_; }
 
 private:
     std::unique_ptr<Skeleton> skeleton_;
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<engine::AnimationState> retired_;
     KeptPose kept_;
     std::size_t registryIndex_;
+    static inline uint64_t registryVersion_ = 0;
 };
 
 } // namespace engine
