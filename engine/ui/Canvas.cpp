@@ -53,11 +53,20 @@ Vector2 Canvas::canvasSize() const {
 }
 
 bool Canvas::isNested() const {
-    for (GameObject* p = gameObject()->parentObject(); p; p = p->parentObject()) {
+    // The parents (hierarchy), their RectTransforms and the canvases kept on them (structure),
+    // a canvas found on a parent without one (made or marked for destruction: activity).
+    const uint64_t structure = RectTransform::LayoutStructureVersion();
+    const uint64_t activity = Component::activityChanges();
+    if (nestedStructure_ == structure && nestedActivity_ == activity) return nested_;
+    bool nested = false;
+    for (GameObject* p = gameObject()->parentObject(); p && !nested; p = p->parentObject()) {
         RectTransform* rt = RectTransform::Get(p);
-        if (rt ? rt->ownCanvas() != nullptr : p->GetComponent<Canvas>() != nullptr) return true;
+        nested = rt ? rt->ownCanvas() != nullptr : p->GetComponent<Canvas>() != nullptr;
     }
-    return false;
+    nested_ = nested;
+    nestedStructure_ = structure;
+    nestedActivity_ = activity;
+    return nested;
 }
 
 void Canvas::RefreshSize() {
@@ -77,9 +86,13 @@ void Canvas::RefreshSize() {
 }
 
 UiMatrix Canvas::RootMatrix() const {
+    if (drivesOwnRect()) const_cast<Canvas*>(this)->RefreshSize();
+    return RootMatrixAfterLayout();
+}
+
+UiMatrix Canvas::RootMatrixAfterLayout() const {
     const RectTransform* rt = const_cast<Canvas*>(this)->rectTransform();
     if (drivesOwnRect()) {
-        const_cast<Canvas*>(this)->RefreshSize();
         float s = scaleFactor();
         return UiMatrix::Translate({Screen::width * 0.5f, Screen::height * 0.5f}) * UiMatrix::Scale({s, s});
     }

@@ -42,7 +42,8 @@ public:
     /// The canvas's size in canvas units: the screen divided by the scale factor (overlay), or
     /// its RectTransform's size (world space).
     Vector2 canvasSize() const;
-    /// Below another canvas.
+    /// Below another canvas. Remembered while the UI's structure and every component's activity
+    /// are unchanged (what it reads changes only with them).
     bool isNested() const;
     /// Not below another canvas, or sorting on its own.
     bool isRootCanvas() const { return overrideSorting || !isNested(); }
@@ -52,6 +53,9 @@ public:
     void RefreshSize();
     /// From the canvas's own space (origin at its pivot) to screen pixels.
     UiMatrix RootMatrix() const;
+    /// The same right after a layout pass of the canvas, which has just set an overlay
+    /// canvas's rectangle from the screen (so it is not set again).
+    UiMatrix RootMatrixAfterLayout() const;
 
     /// The world-to-screen map used for world-space canvases; the render side sets it from
     /// the main camera every frame (an orthographic camera makes it affine).
@@ -76,6 +80,9 @@ private:
         bool operator==(const ScaleInputs&) const = default;
     };
     mutable ScaleInputs scaleInputs_;
+    mutable bool nested_ = false;
+    mutable uint64_t nestedStructure_ = 0;
+    mutable uint64_t nestedActivity_ = 0;
     mutable float scale_ = 1;
 
     static inline std::vector<Canvas*> enabled_;

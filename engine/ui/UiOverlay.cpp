@@ -54,7 +54,8 @@ void UiOverlay::AppendDraws(Scene& scene, DrawList& list) {
     for (std::size_t i = 0; i < canvases_.size(); ++i) {
         Canvas& canvas = *canvases_[i];
         CanvasDrawRecord& record = records_[i];
-        const UiMatrix m = canvas.RootMatrix();
+        // The layout pass just run (or found unchanged) has set the canvas from the screen.
+        const UiMatrix m = canvas.RootMatrixAfterLayout();
         const bool holds = same && record.Holds(&canvas, m);
         if (holds) ++replayed_;
         if (holds && !audit_) {
