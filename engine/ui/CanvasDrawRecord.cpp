@@ -102,7 +102,7 @@ void CanvasDrawRecord::Keep(const DrawList& list, std::size_t first) {
 
 bool CanvasDrawRecord::Holds(const Canvas* c, const UiMatrix& map) const {
     if (!valid || c != canvas || !Bits(map, root)) return false;
-    UiDrawCache::Key now;
+    UiDrawCache::Key& now = scratch_;
     for (const GraphicSeen& seen : graphics_) {
         const Graphic& g = *seen.graphic;
         const Look look = LookOf(g);

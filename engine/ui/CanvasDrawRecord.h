@@ -95,6 +95,8 @@ private:
     std::vector<DrawCommand> commands_;
     // The strings of the kept text commands (their offsets point in here).
     std::string strings_;
+    // Room for a graphic's mesh settings now, kept rather than cleared anew at every check.
+    mutable UiDrawCache::Key scratch_;
 };
 
 } // namespace engine
