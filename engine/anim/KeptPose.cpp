@@ -33,12 +33,22 @@ bool KeptPose::Read(const AnimationState& state, const Skeleton& skeleton, std::
     return true;
 }
 
+namespace {
+
+// Byte for byte; an empty vector's data() may be null, which memcmp and memcpy must not get.
+template <class T> bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+template <class T> void CopyBytes(std::vector<T>& to, const std::vector<T>& from) {
+    to.resize(from.size());
+    if (!from.empty()) std::memcpy(to.data(), from.data(), from.size() * sizeof(T));
+}
+
+} // namespace
+
 bool KeptPose::Unchanged(const Skeleton& skeleton) const {
-    const std::vector<Bone>& bones = skeleton.bones();
-    const std::vector<Slot>& slots = skeleton.slots();
-    return bones.size() == bones_.size() && slots.size() == slots_.size() &&
-           std::memcmp(bones.data(), bones_.data(), bones.size() * sizeof(Bone)) == 0 &&
-           std::memcmp(slots.data(), slots_.data(), slots.size() * sizeof(Slot)) == 0;
+    return SameBytes(skeleton.bones(), bones_) && SameBytes(skeleton.slots(), slots_);
 }
 
 void KeptPose::Pose(const AnimationState& state, Skeleton& skeleton) {
@@ -49,10 +59,8 @@ void KeptPose::Pose(const AnimationState& state, Skeleton& skeleton) {
     kept_ = same;
     if (same) {
         // Copied as bytes, so the comparison sees exactly what the posing left.
-        bones_.resize(skeleton.bones().size());
-        slots_.resize(skeleton.slots().size());
-        std::memcpy(bones_.data(), skeleton.bones().data(), bones_.size() * sizeof(Bone));
-        std::memcpy(slots_.data(), skeleton.slots().data(), slots_.size() * sizeof(Slot));
+        CopyBytes(bones_, skeleton.bones());
+        CopyBytes(slots_, skeleton.slots());
     }
     last_.swap(now_);
     lastReadable_ = readable;

@@ -177,4 +177,28 @@ TEST(KeptPoseTest, AHeldPoseStaysThePlainPoseFrameAfterFrame) {
     Time::Reset();
 }
 
+TEST(KeptPoseTest, ASkeletonWithoutSlotsHoldsItsPoseToo) {
+    // As the stand-ins for missing art are: bones and timings, no pictures.
+    std::string error;
+    const std::unique_ptr<SkeletonData> data = SkeletonData::Parse(
+        R"({"bones": [{"name": "bone"}, {"name": "tip", "parent": "bone", "x": 2}], "slots": [],
+            "skins": {"default": {}},
+            "animations": {"still": {"duration": 1, "bones": {}, "slots": {}, "events": []}}})",
+        "bare", error, false);
+    ASSERT_TRUE(data) << error;
+    Time::Reset();
+    Scene scene;
+    AnimationSystem animation;
+    scene.AddSystem(FramePhase::Animation, &animation);
+    auto* ani = scene.CreateObject("bare")->AddComponent<SkeletonAnimation>(data.get());
+    ani->SetAnimation(0, "still", false);
+    for (int frame = 0; frame < 6; ++frame) scene.Frame(0.5f);
+    EXPECT_EQ(PoseDifference(ani->skeleton(), FreshPose(*data, *ani)), "");
+    ani->FindBone("tip")->x = 5;
+    scene.Frame(0.5f);
+    EXPECT_EQ(ani->FindBone("tip")->worldX, 2) << "posed again after the change";
+    scene.Clear();
+    Time::Reset();
+}
+
 } // namespace
