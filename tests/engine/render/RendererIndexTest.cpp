@@ -237,6 +237,21 @@ TEST_F(RendererIndexTest, TheDrawListFollowsEveryKindOfChangeExactly) {
         {"a resting sprite's picture changed", [](RendererIndexTest& t) { t.far->sprite = &t.wideSprite; }},
         {"a label's object deactivated", [](RendererIndexTest& t) { t.scene.Find("deepMark")->SetActive(false); }},
         {"a sprite made where it was", [](RendererIndexTest& t) { t.Sprite("newer", {0, -8, 0}, 0, 1); }},
+        {"a label brought into view by its parent",
+         [](RendererIndexTest& t) {
+             GameObject* buoy = t.scene.CreateObject("buoy");
+             buoy->transform().SetPosition({0, 80, 0});
+             t.Label("buoyMark", "80 m", {0, 0, 0})->transform()->SetParent(&buoy->transform(), false);
+             for (int i = 0; i < 3; ++i) t.scene.Frame(1 / 60.0f);
+             buoy->transform().SetPosition({1, -20, 0});
+         }},
+        {"a label's parent turned, bringing it back into view",
+         [](RendererIndexTest& t) {
+             Transform& buoy = t.scene.Find("buoy")->transform();
+             buoy.GetChild(0)->SetLocalPosition({0, 30, 0}); // out of view above
+             t.scene.Frame(1 / 60.0f);
+             buoy.SetLocalEulerAngles({0, 0, 180});
+         }},
     };
     std::vector<std::string> before = Frame();
     ASSERT_EQ(before, Plain());
