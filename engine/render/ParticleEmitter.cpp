@@ -157,8 +157,11 @@ void ParticleEmitter::Draw(const RenderView& view, DrawList& out) const {
         const float reach = std::max(halfW, halfH) * 1.4143f;
         if (!screen.Overlaps({centre.x - reach, centre.y - reach, reach * 2, reach * 2})) continue;
         const float rad = p.rotation * Mathf::Deg2Rad;
-        const Vector2 ax{std::cos(rad) * halfW, std::sin(rad) * halfW};
-        const Vector2 ay{-std::sin(rad) * halfH, std::cos(rad) * halfH};
+        // Unturned (most effects): the cosine and sine of a zero are 1 and that zero itself.
+        const float cos = rad == 0 ? 1.0f : std::cos(rad);
+        const float sin = rad == 0 ? rad : std::sin(rad);
+        const Vector2 ax{cos * halfW, sin * halfW};
+        const Vector2 ay{-sin * halfH, cos * halfH};
         const std::array<Vector2, 4> corners{centre - ax + ay, centre + ax + ay, centre + ax - ay,
                                              centre - ax - ay};
         if (sprite && sprite->hasTexture()) {

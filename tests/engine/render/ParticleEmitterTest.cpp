@@ -5,7 +5,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/QualitySettings.h"
 
+#include "engine/math/Mathf.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
 
 using namespace engine;
 
@@ -165,6 +171,36 @@ TEST_F(ParticleEmitterTest, DrawsOneQuadPerVisibleParticleShrinkingAndFading) {
     EXPECT_EQ(list[0].kind, DrawKind::SolidQuad);
     EXPECT_NEAR(list[0].color.a, 0.5f, 1e-5f);
     EXPECT_NEAR(list[0].corners[1].x - list[0].corners[0].x, 40, 1e-3f) << "half of 1 m at 80 px/m";
+}
+
+TEST_F(ParticleEmitterTest, AQuadIsTurnedByTheFormulaBitForBitAtEveryAngle) {
+    // Unturned particles (most effects) take a short way: the same numbers as the turning
+    // formula, signed zeros included; turned ones still turn.
+    emitter->rateOverTime = 0;
+    emitter->startSize = 0.5f;
+    emitter->endSize = 0.5f;
+    emitter->startSpeedMin = emitter->startSpeedMax = 0;
+    emitter->startLifetimeMin = emitter->startLifetimeMax = 10;
+    emitter->gameObject()->transform().SetPosition({0.3f, -0.7f, 0});
+    emitter->gameObject()->SetActive(true);
+    for (const float degrees : {0.0f, -0.0f, 30.0f, -90.0f, 1e-30f}) {
+        SCOPED_TRACE(degrees);
+        emitter->Clear();
+        emitter->startRotationMin = emitter->startRotationMax = degrees;
+        emitter->Emit(1);
+        const DrawList& list = world.Collect(scene);
+        ASSERT_EQ(list.size(), 1u);
+        const RenderView& view = camera->View();
+        const Vector3 s = view.WorldToScreen({0.3f, -0.7f, 0});
+        const Vector2 centre{s.x, s.y};
+        const float halfW = 0.5f * view.pixelsPerUnit * 0.5f;
+        const float rad = degrees * Mathf::Deg2Rad;
+        const Vector2 ax{std::cos(rad) * halfW, std::sin(rad) * halfW};
+        const Vector2 ay{-std::sin(rad) * halfW, std::cos(rad) * halfW};
+        const std::array<Vector2, 4> expected{centre - ax + ay, centre + ax + ay, centre + ax - ay, centre - ax - ay};
+        EXPECT_EQ(std::memcmp(&list[0].corners, &expected, sizeof expected), 0)
+            << list[0].corners[0].x << " " << expected[0].x << " " << list[0].corners[0].y << " " << expected[0].y;
+    }
 }
 
 } // namespace
