@@ -7,28 +7,31 @@
 
 namespace engine {
 
-bool KeptPose::Read(const AnimationState& state, const Skeleton& skeleton, std::vector<Track>& out) {
+bool KeptPose::Read(const AnimationState& state, const Skeleton& skeleton, bool& same) {
     const std::vector<SkeletonClip>& own = skeleton.data().animations();
     const std::less<const SkeletonClip*> before;
-    out.resize(static_cast<std::size_t>(state.trackCount()));
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto count = static_cast<std::size_t>(state.trackCount());
+    same = same && last_.size() == count;
+    last_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
         // What Apply reads of a track: whether it poses at all, its animation and its time.
         const TrackEntry* e = state.GetCurrent(static_cast<int>(i));
-        if (!e || e->delay > 0) {
-            out[i] = {nullptr, 0, false};
-            continue;
+        Track now{nullptr, 0, false};
+        if (e && !(e->delay > 0)) {
+            if (own.empty() || !e->animation || before(e->animation, own.data()) ||
+                !before(e->animation, own.data() + own.size())) {
+                return false;
+            }
+            // A loop's time is its track time wrapped: the same track time gives the same
+            // time. Played once, the time is held at the end, so it is compared itself.
+            const float time = e->loop ? e->trackTime : e->AnimationTime();
+            // memcpy rather than std::bit_cast, which the web build's standard library lacks.
+            std::memcpy(&now.timeBits, &time, sizeof now.timeBits);
+            now.clip = e->animation;
+            now.loop = e->loop;
         }
-        if (own.empty() || !e->animation || before(e->animation, own.data()) ||
-            !before(e->animation, own.data() + own.size())) {
-            return false;
-        }
-        // A loop's time is its track time wrapped: the same track time gives the same time.
-        // Played once, the time is held at the end, so it is compared itself.
-        const float time = e->loop ? e->trackTime : e->AnimationTime();
-        uint32_t bits;
-        // memcpy rather than std::bit_cast, which the web build's standard library lacks.
-        std::memcpy(&bits, &time, sizeof bits);
-        out[i] = {e->animation, bits, e->loop};
+        same = same && now == last_[i];
+        last_[i] = now;
     }
     return true;
 }
@@ -52,8 +55,10 @@ bool KeptPose::Unchanged(const Skeleton& skeleton) const {
 }
 
 void KeptPose::Pose(const AnimationState& state, Skeleton& skeleton) {
-    const bool readable = Read(state, skeleton, now_);
-    const bool same = readable && lastReadable_ && now_ == last_;
+    // The tracks as they are now replace the last posing's, saying whether they are the same.
+    bool same = lastReadable_;
+    const bool readable = Read(state, skeleton, same);
+    same = same && readable;
     if (same && kept_ && Unchanged(skeleton)) return;
     state.Apply(skeleton);
     kept_ = same;
@@ -62,7 +67,6 @@ void KeptPose::Pose(const AnimationState& state, Skeleton& skeleton) {
         CopyBytes(bones_, skeleton.bones());
         CopyBytes(slots_, skeleton.slots());
     }
-    last_.swap(now_);
     lastReadable_ = readable;
 }
 

@@ -30,12 +30,12 @@ private:
         bool loop;
         bool operator==(const Track&) const = default;
     };
-    // False when the tracks cannot be kept (an animation from outside the description).
-    static bool Read(const AnimationState& state, const Skeleton& skeleton, std::vector<Track>& out);
+    // Reads the tracks into last_, clearing `same` where they differ from what was there;
+    // false when they cannot be kept (an animation from outside the description).
+    bool Read(const AnimationState& state, const Skeleton& skeleton, bool& same);
     bool Unchanged(const Skeleton& skeleton) const;
 
     std::vector<Track> last_;
-    std::vector<Track> now_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     bool lastReadable_ = false;
