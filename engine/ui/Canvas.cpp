@@ -122,7 +122,7 @@ void Canvas::TakeWorldToScreenFromMainCamera() {
 void Canvas::RootCanvasesInOrder(const Scene& scene, std::vector<Canvas*>& out) {
     out.clear();
     for (Canvas* c : enabled_) {
-        if (&c->gameObject()->scene() == &scene && c->isRootCanvas()) out.push_back(c);
+        if (c->scene_ == &scene && c->isRootCanvas()) out.push_back(c);
     }
     auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
@@ -140,6 +140,7 @@ void Canvas::RootCanvasesInOrder(const Scene& scene, std::vector<Canvas*>& out) 
 void Canvas::OnEnable() {
     // The size follows at the first layout: a canvas turned world-space right after it was
     // added keeps the Transform its builder gave it.
+    scene_ = &gameObject()->scene();
     if (std::find(enabled_.begin(), enabled_.end(), this) == enabled_.end()) enabled_.push_back(this);
 }
 

@@ -31,6 +31,18 @@ public:
     int sortingOrder = 0;
     /// A nested canvas with this set sorts on its own instead of drawing with its parent canvas.
     bool overrideSorting = false;
+
+private:
+    // Next to the sorting settings, which RootCanvasesInOrder reads with them for every
+    // enabled canvas (twice a frame): what isNested remembers, and the scene of the canvas's
+    // object, kept at enabling (an object never changes scenes, a component never changes
+    // objects), so the order's scene test reads no object.
+    mutable bool nested_ = false;
+    const Scene* scene_ = nullptr;
+    mutable uint64_t nestedStructure_ = 0;
+    mutable uint64_t nestedActivity_ = 0;
+
+public:
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1080, 1920};
     /// 0 matches the width of the reference, 1 its height, between mixes the two (logarithmically).
@@ -80,9 +92,6 @@ private:
         bool operator==(const ScaleInputs&) const = default;
     };
     mutable ScaleInputs scaleInputs_;
-    mutable bool nested_ = false;
-    mutable uint64_t nestedStructure_ = 0;
-    mutable uint64_t nestedActivity_ = 0;
     mutable float scale_ = 1;
 
     static inline std::vector<Canvas*> enabled_;

@@ -64,6 +64,7 @@ void CanvasDrawRecord::SawGraphic(Graphic& graphic) {
     seen.graphic = &graphic;
     seen.look = LookOf(graphic);
     if (const Text* t = graphic.asText()) {
+        seen.text = t;
         if (textCount_ == texts_.size()) texts_.emplace_back();
         TextSeen& text = texts_[textCount_];
         seen.index = textCount_++;
@@ -107,7 +108,7 @@ bool CanvasDrawRecord::Holds(const Canvas* c, const UiMatrix& map) const {
         const Graphic& g = *seen.graphic;
         const Look look = LookOf(g);
         if (!Bits(look, seen.look)) return false;
-        if (const Text* t = const_cast<Graphic&>(g).asText()) {
+        if (const Text* t = seen.text) {
             const TextSeen& text = texts_[seen.index];
             const TextLook tl = TextLookOf(*t);
             if (!Bits(tl, text.look) || t->text != text.value || t->font != text.font) return false;

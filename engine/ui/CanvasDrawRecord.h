@@ -60,6 +60,9 @@ private:
     };
     struct GraphicSeen {
         Graphic* graphic = nullptr;
+        // The graphic as a text, or nullptr: what a graphic is never changes, so the check
+        // does not ask again.
+        const Text* text = nullptr;
         Look look{};
         // Texts: an index into texts_; images: into meshes_.
         std::size_t index = 0;

@@ -77,3 +77,35 @@ INSTANTIATE_TEST_SUITE_P(
                     false}));
 
 } // namespace
+
+namespace {
+
+using namespace engine;
+using uitest::UiScene;
+
+// Two scenes alive at once: each one's root canvases are its own, whatever order the canvases
+// were enabled in, and one turned off and on again comes back to its own scene.
+TEST(RootCanvasOrderTest, EachSceneListsOnlyItsOwnCanvases) {
+    UiScene first;
+    UiScene second;
+    Canvas* top = first.scene().CreateObject("Top")->AddComponent<Canvas>();
+    top->sortingOrder = 3;
+    second.harness->Step();
+    first.harness->Step();
+    std::vector<Canvas*> order;
+    Canvas::RootCanvasesInOrder(first.scene(), order);
+    EXPECT_EQ(order, (std::vector<Canvas*>{first.canvas, top}));
+    Canvas::RootCanvasesInOrder(second.scene(), order);
+    EXPECT_EQ(order, (std::vector<Canvas*>{second.canvas}));
+
+    first.canvas->SetEnabled(false);
+    Canvas::RootCanvasesInOrder(first.scene(), order);
+    EXPECT_EQ(order, (std::vector<Canvas*>{top}));
+    first.canvas->SetEnabled(true);
+    Canvas::RootCanvasesInOrder(first.scene(), order);
+    EXPECT_EQ(order, (std::vector<Canvas*>{first.canvas, top}));
+    Canvas::RootCanvasesInOrder(second.scene(), order);
+    EXPECT_EQ(order, (std::vector<Canvas*>{second.canvas}));
+}
+
+} // namespace
