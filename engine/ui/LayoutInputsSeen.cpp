@@ -1,14 +1,11 @@
 #include "engine/ui/LayoutInputsSeen.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiChanges.h"
 
@@ -43,21 +40,13 @@ void LayoutInputsSeen::Begin(const Scene& scene, const std::vector<Canvas*>& can
 
 void LayoutInputsSeen::End() {
     current_ = nullptr;
-    changes_ = UiChanges::count();
-    activity_ = Component::activityChanges();
-    structure_ = RectTransform::LayoutStructureVersion();
-    screenWidth_ = Screen::width;
-    screenHeight_ = Screen::height;
-    renderer_ = Renderer::Current();
+    stamp_ = UiStamp::Of(*scene_);
     valid_ = true;
 }
 
 bool LayoutInputsSeen::Holds(const Scene& scene, const std::vector<Canvas*>& canvases) const {
     // The versions first: while they hold, nothing recorded below has been destroyed.
-    if (!valid_ || &scene != scene_ || UiChanges::count() != changes_ ||
-        Component::activityChanges() != activity_ || RectTransform::LayoutStructureVersion() != structure_ ||
-        Screen::width != screenWidth_ || Screen::height != screenHeight_ || Renderer::Current() != renderer_ ||
-        canvases != canvases_) {
+    if (!valid_ || UiStamp::Of(scene) != stamp_ || canvases != canvases_) {
         return false;
     }
     for (const GroupSeen& g : groups_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/LayoutSizes.h"
+#include "engine/ui/UiStamp.h"
 #include "engine/math/Vector2.h"
 
 #include <cstddef>
@@ -15,7 +16,6 @@ class ContentSizeFitter;
 class Graphic;
 class LayoutElement;
 class LayoutGroup;
-class Renderer;
 class Scene;
 class Text;
 
@@ -86,12 +86,7 @@ private:
     bool valid_ = false;
     const Scene* scene_ = nullptr;
     std::vector<Canvas*> canvases_;
-    uint64_t changes_ = 0;
-    uint64_t activity_ = 0;
-    uint64_t structure_ = 0;
-    int screenWidth_ = 0;
-    int screenHeight_ = 0;
-    const Renderer* renderer_ = nullptr;
+    UiStamp stamp_;
     std::vector<GroupSeen> groups_;
     std::vector<FitterSeen> fitters_;
     std::vector<ElementSeen> elements_;

@@ -3,9 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -44,13 +42,7 @@ void UiOverlay::AppendDraws(Scene& scene, DrawList& list) {
         records_.resize(canvases_.size());
         for (CanvasDrawRecord& r : records_) r.valid = false;
     }
-    scene_ = &scene;
-    changes_ = UiChanges::count();
-    activity_ = Component::activityChanges();
-    structure_ = RectTransform::LayoutStructureVersion();
-    screenWidth_ = Screen::width;
-    screenHeight_ = Screen::height;
-    renderer_ = Renderer::Current();
+    stamp_ = UiStamp::Of(scene);
     for (std::size_t i = 0; i < canvases_.size(); ++i) {
         Canvas& canvas = *canvases_[i];
         CanvasDrawRecord& record = records_[i];
@@ -73,14 +65,11 @@ void UiOverlay::AppendDraws(Scene& scene, DrawList& list) {
     }
     list.ClearClip();
     // Drawing changes nothing counted; should it ever, nothing kept is used next time.
-    recorded_ = UiChanges::count() == changes_;
+    recorded_ = UiChanges::count() == stamp_.changes;
 }
 
 bool UiOverlay::NothingCountedChanged(const Scene& scene, const std::vector<Canvas*>& order) const {
-    return recorded_ && &scene == scene_ && UiChanges::count() == changes_ &&
-           Component::activityChanges() == activity_ && RectTransform::LayoutStructureVersion() == structure_ &&
-           Screen::width == screenWidth_ && Screen::height == screenHeight_ && Renderer::Current() == renderer_ &&
-           order == canvases_ && records_.size() == order.size();
+    return recorded_ && UiStamp::Of(scene) == stamp_ && order == canvases_ && records_.size() == order.size();
 }
 
 void UiOverlay::DrawCanvas(Canvas& canvas, DrawList& list) { DrawCanvasWith(canvas, canvas.RootMatrix(), list); }

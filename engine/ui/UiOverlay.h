@@ -7,6 +7,7 @@
 #include "engine/ui/UiDrawCache.h"
 #include "engine/ui/UiMatrix.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiStamp.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,7 +18,6 @@ class Canvas;
 class DrawList;
 class Graphic;
 class RectTransform;
-class Renderer;
 class Scene;
 class Text;
 
@@ -72,13 +72,7 @@ private:
     std::vector<CanvasDrawRecord> records_;
     CanvasDrawRecord* recording_ = nullptr;
     bool recorded_ = false;
-    const Scene* scene_ = nullptr;
-    uint64_t changes_ = 0;
-    uint64_t activity_ = 0;
-    uint64_t structure_ = 0;
-    int screenWidth_ = 0;
-    int screenHeight_ = 0;
-    const Renderer* renderer_ = nullptr;
+    UiStamp stamp_;
     static inline bool replay_ = true;
     static inline bool audit_ = false;
     static inline uint64_t auditFailures_ = 0;
