@@ -1,3 +1,4 @@
+#include "DrawCommandsText.h"
 #include "UiTestScene.h"
 
 #include "engine/core/Screen.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -79,27 +79,7 @@ struct ReplayScene {
     // Every field of every command, floats by their bits.
     std::string Frame() {
         ui.harness->Step();
-        std::string out;
-        char buf[64];
-        auto f = [&](float v) {
-            std::snprintf(buf, sizeof buf, "%a ", static_cast<double>(v));
-            out += buf;
-        };
-        const DrawList& list = world.drawList();
-        for (const DrawCommand& c : list.commands()) {
-            out += std::to_string(static_cast<int>(c.kind)) + " t" + std::to_string(c.texture) + " ";
-            out += std::string(list.Text(c)) + "|" + std::string(list.Font(c)) + " ";
-            for (float v : {c.source.x, c.source.y, c.source.width, c.source.height}) f(v);
-            for (const Vector2& p : c.corners) f(p.x), f(p.y);
-            for (float v : {c.color.r, c.color.g, c.color.b, c.color.a, c.outlineColor.a, c.outlineWidth,
-                            c.pixelSize, c.box.x, c.box.y, c.box.width, c.box.height}) {
-                f(v);
-            }
-            out += std::to_string(static_cast<int>(c.alignment)) + (c.clipped ? " clip " : " - ");
-            for (float v : {c.clip.x, c.clip.y, c.clip.width, c.clip.height}) f(v);
-            out += "\n";
-        }
-        return out;
+        return uitest::DrawCommandsText(world.drawList());
     }
 };
 

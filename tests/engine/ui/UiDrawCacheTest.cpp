@@ -1,3 +1,4 @@
+#include "DrawCommandsText.h"
 #include "UiTestScene.h"
 
 #include "engine/core/Screen.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -87,22 +87,7 @@ struct DrawScene {
     // Every field of every command, floats by their bits.
     std::string Frame() {
         ui.harness->Step();
-        std::string out;
-        char buf[64];
-        auto f = [&](float v) {
-            std::snprintf(buf, sizeof buf, "%a ", static_cast<double>(v));
-            out += buf;
-        };
-        for (const DrawCommand& c : world.drawList().commands()) {
-            out += std::to_string(static_cast<int>(c.kind)) + " t" + std::to_string(c.texture) + " ";
-            for (float v : {c.source.x, c.source.y, c.source.width, c.source.height}) f(v);
-            for (const Vector2& p : c.corners) f(p.x), f(p.y);
-            for (float v : {c.color.r, c.color.g, c.color.b, c.color.a}) f(v);
-            out += c.clipped ? "clip " : "- ";
-            for (float v : {c.clip.x, c.clip.y, c.clip.width, c.clip.height}) f(v);
-            out += "\n";
-        }
-        return out;
+        return uitest::DrawCommandsText(world.drawList());
     }
 };
 
