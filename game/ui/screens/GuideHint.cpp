@@ -5,6 +5,7 @@
 #include "game/ui/screens/HintLayout.h"
 #include "game/ui/screens/RankListManager.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -143,8 +144,7 @@ void GuideHint::CollectOthers(const engine::GameObject* targetObject) {
     const engine::Transform* side = RootOf(targetObject);
     const engine::GameObject* dialogs = gameObject()->scene().Find(kDialogsRoot);
     const bool inDialogs = dialogs && side == &dialogs->transform();
-    buttons_.clear();
-    gameObject()->scene().FindObjectsOfType(buttons_);
+    FindButtonsAndLabels();
     auto onTheSide = [&](engine::GameObject* go) {
         const bool inTheDialogs = dialogs && RootOf(go) == &dialogs->transform();
         return inTheDialogs == inDialogs && RootOf(go) != RootOf(gameObject());
@@ -155,13 +155,29 @@ void GuideHint::CollectOthers(const engine::GameObject* targetObject) {
         if (std::optional<engine::Rect> box = BoxIn(*space, go)) others_.push_back(*box);
     }
     texts_.clear();
-    labels_.clear();
-    gameObject()->scene().FindObjectsOfType(labels_);
     for (engine::Text* label : labels_) {
         engine::GameObject* go = label->gameObject();
         if (label->text.empty() || !onTheSide(go)) continue;
         if (std::optional<engine::Rect> box = BoxIn(*space, go)) texts_.push_back(*box);
     }
+}
+
+void GuideHint::FindButtonsAndLabels() {
+    // Which components the scene finds changes only with a component made, enabled, disabled
+    // or marked for destruction, or an object's activity: each moves activityChanges.
+    const engine::Scene* scene = &gameObject()->scene();
+    const uint64_t activity = engine::Component::activityChanges();
+    const uint64_t hierarchy = engine::GameObject::hierarchyVersion();
+    if (keepFound_ && found_ && scene == foundScene_ && activity == foundActivity_ && hierarchy == foundHierarchy_)
+        return;
+    buttons_.clear();
+    scene->FindObjectsOfType(buttons_);
+    labels_.clear();
+    scene->FindObjectsOfType(labels_);
+    found_ = true;
+    foundScene_ = scene;
+    foundActivity_ = activity;
+    foundHierarchy_ = hierarchy;
 }
 
 void GuideHint::Place(const engine::Rect& targetBox, engine::GameObject* targetObject) {

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Rect.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace engine {
 class Button;
 class Text;
 class RectTransform;
+class Scene;
 } // namespace engine
 
 namespace game {
@@ -48,12 +50,19 @@ public:
     /// The hand's offset along its pointing direction at real time `seconds`.
     static float Wave(float seconds);
 
+    /// Whether hints keep the scene's buttons and labels between frames (the default) or look
+    /// them up at every placing, as a check of the kept lists.
+    static void SetKeepFound(bool keep) { keepFound_ = keep; }
+
 private:
     void BindDone();
     void Done();
     void Place(const engine::Rect& targetBox, engine::GameObject* targetObject);
     /// The boxes of the other buttons and the words on show on the target's side of the dialogs.
     void CollectOthers(const engine::GameObject* targetObject);
+    /// Fills `buttons_` and `labels_` with the scene's usable buttons and labels, looking again
+    /// only when a component or object came, went or changed its activity, or the tree changed.
+    void FindButtonsAndLabels();
     /// A dialog lies over a target that is not in a dialog: the hint waits, out of sight.
     bool Covered(const engine::GameObject* targetObject) const;
     void ShowParts(bool shown);
@@ -65,6 +74,12 @@ private:
     std::vector<engine::Text*> labels_;
     std::vector<engine::Rect> others_;
     std::vector<engine::Rect> texts_;
+    // What the two lists were found for.
+    bool found_ = false;
+    const engine::Scene* foundScene_ = nullptr;
+    uint64_t foundActivity_ = 0;
+    uint64_t foundHierarchy_ = 0;
+    static inline bool keepFound_ = true;
 };
 
 } // namespace game
