@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiBehaviour.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiMatrix.h"
 
 #include <vector>
@@ -30,7 +31,7 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     /// A nested canvas with this set sorts on its own instead of drawing with its parent canvas.
-    bool overrideSorting = false;
+    UiLookField<bool> overrideSorting = false;
 
 private:
     // Next to the sorting settings, which RootCanvasesInOrder reads with them for every

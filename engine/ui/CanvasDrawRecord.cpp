@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiChanges.h"
 
 #include <cstring>
 
@@ -30,21 +31,21 @@ CanvasDrawRecord::Look CanvasDrawRecord::LookOf(const Graphic& g) {
 CanvasDrawRecord::TextLook CanvasDrawRecord::TextLookOf(const Text& t) {
     TextLook l{};
     l.fontSize = t.fontSize;
-    l.alignment = static_cast<int>(t.alignment);
-    l.horizontal = static_cast<int>(t.horizontalOverflow);
-    l.vertical = static_cast<int>(t.verticalOverflow);
+    l.alignment = static_cast<int>(t.alignment.get());
+    l.horizontal = static_cast<int>(t.horizontalOverflow.get());
+    l.vertical = static_cast<int>(t.verticalOverflow.get());
     l.bestFit = t.resizeTextForBestFit ? 1 : 0;
     l.minSize = t.resizeTextMinSize;
     l.maxSize = t.resizeTextMaxSize;
     l.lineSpacing = t.lineSpacing;
     l.outline = t.outline.enabled ? 1 : 0;
     Put(l.outlineColor, t.outline.color);
-    l.outlineDistance[0] = t.outline.distance.x;
-    l.outlineDistance[1] = t.outline.distance.y;
+    l.outlineDistance[0] = t.outline.distance->x;
+    l.outlineDistance[1] = t.outline.distance->y;
     l.shadow = t.shadow.enabled ? 1 : 0;
     Put(l.shadowColor, t.shadow.color);
-    l.shadowDistance[0] = t.shadow.distance.x;
-    l.shadowDistance[1] = t.shadow.distance.y;
+    l.shadowDistance[0] = t.shadow.distance->x;
+    l.shadowDistance[1] = t.shadow.distance->y;
     return l;
 }
 
@@ -52,6 +53,7 @@ void CanvasDrawRecord::Begin(Canvas* c, const UiMatrix& map) {
     canvas = c;
     root = map;
     valid = false;
+    looks_ = UiChanges::looks();
     graphics_.clear();
     textCount_ = 0;
     meshCount_ = 0;
@@ -73,11 +75,17 @@ void CanvasDrawRecord::SawGraphic(Graphic& graphic) {
         text.look = TextLookOf(*t);
         return;
     }
-    if (meshCount_ == meshes_.size()) meshes_.emplace_back();
+    if (meshCount_ == meshes_.size()) {
+        meshes_.emplace_back();
+        uncounted_.emplace_back();
+    }
     UiDrawCache::Key& key = meshes_[meshCount_];
+    UiDrawCache::Key& uncounted = uncounted_[meshCount_];
     seen.index = meshCount_++;
     key.Clear();
     graphic.DescribeMesh(key);
+    uncounted.Clear();
+    graphic.DescribeUncounted(uncounted);
 }
 
 void CanvasDrawRecord::SawGroup(const CanvasGroup& group) {
@@ -99,11 +107,21 @@ void CanvasDrawRecord::Keep(const DrawList& list, std::size_t first) {
         strings_.append(list.Font(all[i]));
     }
     valid = true;
+    if (UiChanges::looks() != looks_) looks_ = 0;
 }
 
 bool CanvasDrawRecord::Holds(const Canvas* c, const UiMatrix& map) const {
     if (!valid || c != canvas || !Bits(map, root)) return false;
     UiDrawCache::Key& now = scratch_;
+    if (UiChanges::looks() == looks_) {
+        for (const GraphicSeen& seen : graphics_) {
+            if (seen.text) continue;
+            now.Clear();
+            seen.graphic->DescribeUncounted(now);
+            if (!(now == uncounted_[seen.index])) return false;
+        }
+        return true;
+    }
     for (const GraphicSeen& seen : graphics_) {
         const Graphic& g = *seen.graphic;
         const Look look = LookOf(g);
@@ -119,11 +137,13 @@ bool CanvasDrawRecord::Holds(const Canvas* c, const UiMatrix& map) const {
         if (!(now == meshes_[seen.index])) return false;
     }
     for (const GroupSeen& g : groups_) {
-        if (!Bits(g.group->alpha, g.alpha) || g.group->ignoreParentGroups != g.ignoreParents) return false;
+        if (!Bits(g.group->alpha.get(), g.alpha) || g.group->ignoreParentGroups != g.ignoreParents) return false;
     }
     for (const NestedSeen& n : nested_) {
         if (n.canvas->overrideSorting != n.overrideSorting) return false;
     }
+    // Everything read is as it was: the record is as good as one taken now.
+    looks_ = UiChanges::looks();
     return true;
 }
 

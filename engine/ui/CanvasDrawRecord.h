@@ -6,6 +6,7 @@
 #include "engine/ui/UiMatrix.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,15 @@ class Graphic;
 class Text;
 
 /// What one root canvas appended to the draw list the last time it was drawn, and what its
-/// drawing read besides the counted values (UiChanges): the colours, tints and mesh settings
-/// of the graphics it visited, their texts and text settings, the canvas groups' alpha, the
-/// nested canvases' own sorting, and the canvas's own map to the screen. While all of it
-/// holds (and nothing counted has changed), drawing the canvas again would append the very
-/// same commands, so UiOverlay appends these instead. Keeps its buffers: a steady UI records
-/// without allocating.
+/// drawing read besides the layout's counted values (UiChanges::count): the colours, tints
+/// and mesh settings of the graphics it visited, their texts and text settings, the canvas
+/// groups' alpha, the nested canvases' own sorting, and the canvas's own map to the screen.
+/// While all of it holds (and nothing counted has changed), drawing the canvas again would
+/// append the very same commands, so UiOverlay appends these instead. All of these settings
+/// are counted too (UiChanges::looks): while that count is as it was at the drawing, only what
+/// no count tells of (the sprites' own contents) is compared again; after a counted change the
+/// whole record is compared, so a change elsewhere leaves this canvas replaying. Keeps its
+/// buffers: a steady UI records without allocating.
 class CanvasDrawRecord {
 public:
     Canvas* canvas = nullptr;
@@ -64,7 +68,7 @@ private:
         // does not ask again.
         const Text* text = nullptr;
         Look look{};
-        // Texts: an index into texts_; images: into meshes_.
+        // Texts: an index into texts_; images: into meshes_ and uncounted_.
         std::size_t index = 0;
     };
     struct TextSeen {
@@ -92,7 +96,12 @@ private:
     std::vector<TextSeen> texts_;
     std::size_t textCount_ = 0;
     std::vector<UiDrawCache::Key> meshes_;
+    // What of each mesh key no count tells of (DescribeUncounted), in step with meshes_.
+    std::vector<UiDrawCache::Key> uncounted_;
     std::size_t meshCount_ = 0;
+    // UiChanges::looks() when the drawing began; 0 when something counted changed during it.
+    // A full comparison that holds brings it up to date.
+    mutable uint64_t looks_ = 0;
     std::vector<GroupSeen> groups_;
     std::vector<NestedSeen> nested_;
     std::vector<DrawCommand> commands_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/UiBehaviour.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -10,13 +11,13 @@ namespace engine {
 class CanvasGroup : public UiBehaviour {
 public:
     /// Opacity 0..1, multiplied into every graphic below.
-    float alpha = 1;
+    UiLookField<float> alpha = 1;
     /// When false, buttons, sliders and fields below do not react.
     bool interactable = true;
     /// When false, the pointer passes through the graphics below to whatever lies under them.
     bool blocksRaycasts = true;
     /// Stops the combination with groups further up.
-    bool ignoreParentGroups = false;
+    UiLookField<bool> ignoreParentGroups = false;
 
     /// Combined values for the object `object` from the groups on it and above it.
     static float AlphaOf(const GameObject* object);

@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutSizes.h"
 #include "engine/ui/UiDrawCache.h"
 #include "engine/ui/UiBehaviour.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -16,13 +17,17 @@ class UiMesh;
 /// reads it and never changes it.
 class Graphic : public UiBehaviour {
 public:
-    Color color = Color::white();
+    UiLookField<Color> color = Color::white();
     /// Catches the pointer (and hides what lies under it from the pointer).
     bool raycastTarget = true;
 
     /// The widget transition's colour, multiplied with `color` (white when none).
     Color tint() const { return tint_; }
-    void SetTint(Color tint) { tint_ = tint; }
+    void SetTint(Color tint) {
+        if (std::memcmp(&tint, &tint_, sizeof tint) == 0) return;
+        tint_ = tint;
+        UiChanges::NoteLook();
+    }
 
     /// Appends the graphic's quads in its own space (origin at the pivot), for its rectangle
     /// `rect` (the drawing walk passes it down). The base draws the rectangle in one colour.
@@ -31,6 +36,9 @@ public:
     /// Adds to `key` everything Populate and mainSprite read besides the rectangle: the overlay
     /// draws a graphic again from what it kept while its key stays the same (UiDrawCache).
     virtual void DescribeMesh(UiDrawCache::Key& key) const;
+    /// Adds to `key` what DescribeMesh adds that no count of UiChanges tells of (a sprite
+    /// edited in place); the base has nothing.
+    virtual void DescribeUncounted(UiDrawCache::Key& /*key*/) const {}
     /// The same for the current rectangle.
     void Populate(UiMesh& mesh);
     /// The picture the quads sample, or nullptr for a solid fill.

@@ -59,15 +59,19 @@ Rect Image::AspectFitted(const Rect& r) const {
 }
 
 void Image::DescribeMesh(UiDrawCache::Key& key) const {
-    key.Add(static_cast<int>(type));
+    key.Add(static_cast<int>(type.get()));
     key.Add(fillAmount);
-    key.Add(static_cast<int>(fillMethod));
+    key.Add(static_cast<int>(fillMethod.get()));
     key.Add(fillOrigin);
     key.Add(fillClockwise);
     key.Add(preserveAspect);
     key.Add(fillCenter);
     key.Add(pixelsPerUnitMultiplier);
     key.Add(const_cast<Image*>(this)->rectTransform()->pivot);
+    DescribeUncounted(key);
+}
+
+void Image::DescribeUncounted(UiDrawCache::Key& key) const {
     const Sprite* s = mainSprite();
     key.Add(static_cast<const void*>(s));
     if (!s) return;
@@ -108,7 +112,7 @@ void Image::PopulateSimple(UiMesh& mesh, const Rect& r) const {
 void Image::PopulateSliced(UiMesh& mesh, const Rect& r) const {
     const Sprite* sprite = mainSprite();
     const SpriteBorder& b = sprite->border;
-    float k = kReferencePixelsPerUnit / sprite->pixelsPerUnit / std::max(pixelsPerUnitMultiplier, 1e-4f);
+    float k = kReferencePixelsPerUnit / sprite->pixelsPerUnit / std::max(pixelsPerUnitMultiplier.get(), 1e-4f);
     float left = b.left * k, right = b.right * k, bottom = b.bottom * k, top = b.top * k;
     // Borders wider than the rectangle shrink together so the corners still meet.
     if (left + right > r.width && left + right > 0) {
@@ -173,7 +177,7 @@ void Image::PopulateRadial(UiMesh& mesh, const Rect& r, float amount) const {
     // The sweep is measured in the rectangle's own proportions (a square stretched over it),
     // so a quarter of the amount is always a quarter turn from one side to the next.
     static constexpr float kStart[4] = {-90, 0, 90, 180};
-    float start = kStart[std::clamp(fillOrigin, 0, 3)];
+    float start = kStart[std::clamp(fillOrigin.get(), 0, 3)];
     float sweep = 360 * amount;
     float dir = fillClockwise ? -1.0f : 1.0f;
     Vector2 centre = r.center();

@@ -21,23 +21,23 @@ public:
     static constexpr float kReferencePixelsPerUnit = 100;
 
     /// Not owned: sprites live with their atlas.
-    const Sprite* sprite = nullptr;
+    UiLookField<const Sprite*> sprite = nullptr;
     /// Shown instead of `sprite` while set (a button's pressed or disabled picture).
-    const Sprite* overrideSprite = nullptr;
-    Type type = Type::Simple;
+    UiLookField<const Sprite*> overrideSprite = nullptr;
+    UiLookField<Type> type = Type::Simple;
     /// 0..1: the part shown by a Filled image.
-    float fillAmount = 1;
-    FillMethod fillMethod = FillMethod::Horizontal;
+    UiLookField<float> fillAmount = 1;
+    UiLookField<FillMethod> fillMethod = FillMethod::Horizontal;
     /// Where the fill starts (see the origin enums); for Radial360, the side its sweep starts from.
-    int fillOrigin = 0;
+    UiLookField<int> fillOrigin = 0;
     /// Radial sweep direction.
-    bool fillClockwise = true;
+    UiLookField<bool> fillClockwise = true;
     /// Simple and Filled: keep the sprite's proportions, fitted inside the rectangle.
-    bool preserveAspect = false;
+    UiLookField<bool> preserveAspect = false;
     /// Sliced: draw the middle part too.
-    bool fillCenter = true;
+    UiLookField<bool> fillCenter = true;
     /// Sliced: divides the border size (2 draws the border half as wide).
-    float pixelsPerUnitMultiplier = 1;
+    UiLookField<float> pixelsPerUnitMultiplier = 1;
 
     /// Sets the rectangle's size to the sprite's natural size.
     void SetNativeSize();
@@ -48,6 +48,7 @@ public:
     void Populate(UiMesh& mesh, const Rect& rect) override;
     const Sprite* mainSprite() const override { return overrideSprite ? overrideSprite : sprite; }
     void DescribeMesh(UiDrawCache::Key& key) const override;
+    void DescribeUncounted(UiDrawCache::Key& key) const override;
     LayoutSizes LayoutInput() override;
 
 private:

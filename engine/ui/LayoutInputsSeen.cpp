@@ -69,7 +69,7 @@ bool LayoutInputsSeen::Holds(const Scene& scene, const std::vector<Canvas*>& can
         const TextSeen& t = texts_[i];
         const Text& now = *t.text;
         if (now.text != t.value || now.font != t.font || now.fontSize != t.fontSize ||
-            static_cast<int>(now.horizontalOverflow) != t.overflow ||
+            static_cast<int>(now.horizontalOverflow.get()) != t.overflow ||
             !SameBits(&now.lineSpacing, &t.lineSpacing, sizeof(float))) {
             return false;
         }
@@ -119,7 +119,7 @@ void LayoutInputsSeen::SawGraphic(Graphic& graphic, const LayoutSizes& gave) {
         seen.value.assign(t->text);
         seen.font.assign(t->font);
         seen.fontSize = t->fontSize;
-        seen.overflow = static_cast<int>(t->horizontalOverflow);
+        seen.overflow = static_cast<int>(t->horizontalOverflow.get());
         seen.lineSpacing = t->lineSpacing;
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/render/Rect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiChanges.h"
 
 #include <cstddef>
 #include <string>
@@ -21,9 +22,9 @@ public:
     enum class VerticalWrapMode { Truncate, Overflow };
     /// An outline or a drop shadow: the text drawn again, offset by `distance`, underneath.
     struct Effect {
-        bool enabled = false;
-        Color color{0, 0, 0, 0.5f};
-        Vector2 distance{2, -2};
+        UiLookField<bool> enabled = false;
+        UiLookField<Color> color = Color{0, 0, 0, 0.5f};
+        UiLookField<Vector2> distance = Vector2{2, -2};
     };
     /// One laid-out line: a part of `text` and the lower-left corner of its line box.
     struct Line {
@@ -34,23 +35,23 @@ public:
     };
 
     /// UTF-8.
-    std::string text;
+    UiString text;
     /// Font name ("" for the default font).
-    std::string font;
-    int fontSize = 28;
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    UiString font;
+    UiLookField<int> fontSize = 28;
+    UiLookField<TextAnchor> alignment = TextAnchor::UpperLeft;
     /// Distance between line tops as a multiple of the font's line height.
-    float lineSpacing = 1;
-    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    UiLookField<float> lineSpacing = 1;
+    UiLookField<HorizontalWrapMode> horizontalOverflow = HorizontalWrapMode::Wrap;
     /// Truncate drops the lines that do not fit the rectangle's height.
-    VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
-    bool resizeTextForBestFit = false;
-    int resizeTextMinSize = 10;
-    int resizeTextMaxSize = 40;
+    UiLookField<VerticalWrapMode> verticalOverflow = VerticalWrapMode::Overflow;
+    UiLookField<bool> resizeTextForBestFit = false;
+    UiLookField<int> resizeTextMinSize = 10;
+    UiLookField<int> resizeTextMaxSize = 40;
     Effect outline;
     Effect shadow;
 
-    void SetText(std::string_view value) { text.assign(value.data(), value.size()); }
+    void SetText(std::string_view value) { text = value; }
 
     /// The lines as laid out in the current rectangle (in this object's space).
     const std::vector<Line>& lines();
@@ -66,7 +67,7 @@ public:
     static float LineBoxHeight(std::string_view font, float size);
     /// The text of one line.
     std::string_view LineText(const Line& line) const {
-        return std::string_view(text).substr(line.start, line.length);
+        return std::string_view(text.get()).substr(line.start, line.length);
     }
 
     using Graphic::Populate;
@@ -79,7 +80,7 @@ public:
 
 private:
     struct Key {
-        std::string text;
+        UiString text;
         std::string font;
         int fontSize = 0;
         TextAnchor alignment = TextAnchor::UpperLeft;

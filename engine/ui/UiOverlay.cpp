@@ -95,7 +95,7 @@ void UiOverlay::DrawNode(RectTransform* rt, const UiMatrix& m, const Rect& r, fl
     }
     if (CanvasGroup* g = rt->canvasGroup(); g && g->isActiveAndEnabled()) {
         if (recording_) recording_->SawGroup(*g);
-        alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+        alpha = g->ignoreParentGroups ? g->alpha.get() : alpha * g->alpha;
     }
     if (alpha <= 0) return;
     if (Graphic* g = rt->graphic(); g && g->isActiveAndEnabled()) {
@@ -134,7 +134,7 @@ void UiOverlay::ApplyClip(const Clip& clip, DrawList& list) {
 
 void UiOverlay::DrawGraphic(Graphic& g, const UiMatrix& m, const Rect& r, float alpha, const Clip& clip,
                             DrawList& list) {
-    Color color = g.color * g.tint();
+    Color color = g.color.get() * g.tint();
     color.a *= alpha;
     if (color.a <= 0) return;
     // Everything the quads below are made from; the same key draws what was kept.
@@ -209,7 +209,7 @@ void UiOverlay::Rebuild(Graphic& g, const UiMatrix& m, const Rect& r, Color colo
 }
 
 void UiOverlay::DrawText(Text& t, const UiMatrix& m, const Rect& r, float alpha, DrawList& list) {
-    Color color = t.color * t.tint();
+    Color color = t.color.get() * t.tint();
     color.a *= alpha;
     if (color.a <= 0 || t.text.empty()) return;
     float scale = std::sqrt(std::fabs(m.Determinant()));
@@ -224,7 +224,7 @@ void UiOverlay::DrawText(Text& t, const UiMatrix& m, const Rect& r, float alpha,
     if (t.outline.enabled) {
         style.outlineColor = t.outline.color;
         style.outlineColor.a *= alpha;
-        style.outlineWidth = std::fabs(t.outline.distance.x) * scale;
+        style.outlineWidth = std::fabs(t.outline.distance->x) * scale;
     }
     for (const Text::Line& line : lines) {
         if (line.length == 0) continue;

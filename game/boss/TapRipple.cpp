@@ -22,7 +22,11 @@ void TapRipple::Apply() {
     const float t = duration > 0 ? elapsed / duration : 1.0f;
     const float scale = fromScale + (toScale - fromScale) * t;
     transform()->SetLocalScale({scale, scale, 1});
-    if (engine::Image* ring = image.get()) ring->color.a = fromAlpha * (1 - t);
+    if (engine::Image* ring = image.get()) {
+        engine::Color c = ring->color;
+        c.a = fromAlpha * (1 - t);
+        ring->color = c;
+    }
 }
 
 } // namespace game

@@ -42,7 +42,7 @@ protected:
         const engine::GameObject* shield = h.scene().Find("TapShield");
         if (!shield || !shield->activeInHierarchy()) return false;
         const engine::Image* shade = shield->GetComponent<engine::Image>();
-        return shade && shade->color.a > 0.5f;
+        return shade && shade->color->a > 0.5f;
     }
     bool LayerUp() {
         const engine::GameObject* layer = h.scene().Find("PopUI");
