@@ -37,7 +37,7 @@ public:
     /// draws a graphic again from what it kept while its key stays the same (UiDrawCache).
     virtual void DescribeMesh(UiDrawCache::Key& key) const;
     /// Adds to `key` what DescribeMesh adds that no count of UiChanges tells of (a sprite
-    /// edited in place); the base has nothing.
+    /// edited in place, a value left uncounted on purpose); the base has nothing.
     virtual void DescribeUncounted(UiDrawCache::Key& /*key*/) const {}
     /// The same for the current rectangle.
     void Populate(UiMesh& mesh);

@@ -60,7 +60,6 @@ Rect Image::AspectFitted(const Rect& r) const {
 
 void Image::DescribeMesh(UiDrawCache::Key& key) const {
     key.Add(static_cast<int>(type.get()));
-    key.Add(fillAmount);
     key.Add(static_cast<int>(fillMethod.get()));
     key.Add(fillOrigin);
     key.Add(fillClockwise);
@@ -72,6 +71,7 @@ void Image::DescribeMesh(UiDrawCache::Key& key) const {
 }
 
 void Image::DescribeUncounted(UiDrawCache::Key& key) const {
+    key.Add(fillAmount);
     const Sprite* s = mainSprite();
     key.Add(static_cast<const void*>(s));
     if (!s) return;

@@ -25,8 +25,9 @@ public:
     /// Shown instead of `sprite` while set (a button's pressed or disabled picture).
     UiLookField<const Sprite*> overrideSprite = nullptr;
     UiLookField<Type> type = Type::Simple;
-    /// 0..1: the part shown by a Filled image.
-    UiLookField<float> fillAmount = 1;
+    /// 0..1: the part shown by a Filled image. Not counted (a progress bar moves every frame,
+    /// which would stop every canvas's record from being trusted): compared with the sprite.
+    float fillAmount = 1;
     UiLookField<FillMethod> fillMethod = FillMethod::Horizontal;
     /// Where the fill starts (see the origin enums); for Radial360, the side its sweep starts from.
     UiLookField<int> fillOrigin = 0;
