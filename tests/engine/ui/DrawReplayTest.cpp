@@ -146,6 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         DrawCase{"Sprite", [](ReplayScene& s) { s.frame->sprite = &s.sprites.icon; }},
         DrawCase{"SpriteEditedInPlace", [](ReplayScene& s) { s.sprites.icon.rect.x = 70; }},
+        // A counted change on the other canvas makes this one compare all it kept.
+        DrawCase{"SpriteEditedWithAChangeElsewhere",
+                 [](ReplayScene& s) {
+                     s.inWorld->color = Color(0, 1, 0, 1);
+                     s.sprites.frame.rect.y = 4;
+                 }},
         DrawCase{"Text", [](ReplayScene& s) { s.label->text = "other"; }},
         DrawCase{"Font", [](ReplayScene& s) { s.label->font = "bold"; }},
         DrawCase{"FontSize", [](ReplayScene& s) { s.label->fontSize = 40; }},
