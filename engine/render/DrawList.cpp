@@ -104,6 +104,17 @@ DrawCommand& DrawList::AddText(std::string_view text, const TextStyle& style, co
     return c;
 }
 
+void DrawList::AppendRun(std::span<const DrawCommand> run, std::string_view strings) {
+    const std::size_t first = commands_.size();
+    commands_.insert(commands_.end(), run.begin(), run.end());
+    for (std::size_t i = first; i < commands_.size(); ++i) {
+        DrawCommand& c = commands_[i];
+        if (c.kind != DrawKind::Text) continue;
+        c.textOffset = Store(strings.substr(c.textOffset, c.textLength));
+        c.fontOffset = Store(strings.substr(c.fontOffset, c.fontLength));
+    }
+}
+
 void DrawList::ClipTo(const Rect& view) {
     std::size_t kept = 0;
     std::size_t keptWorld = 0;

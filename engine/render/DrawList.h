@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,13 @@ public:
     DrawCommand& AddLine(Vector2 from, Vector2 to, float startWidth, float endWidth, Color color);
     /// `text` (UTF-8) in `box`, placed by the style's alignment; both strings are copied.
     DrawCommand& AddText(std::string_view text, const TextStyle& style, const Rect& box);
+
+    /// Appends `run` as it is, in its order: each command keeps its own fields (its clip too;
+    /// the list's SetClip does not apply) and each text command's text and font, read from
+    /// `strings` at its offsets, are copied into the list's store as AddText would have placed
+    /// them. Commands built by the Add calls and kept with their strings come out exactly as
+    /// the same Add calls would leave them.
+    void AppendRun(std::span<const DrawCommand> run, std::string_view strings);
 
     /// Cuts every quad to `view` and to its own clip rectangle, its source in proportion, and
     /// drops what shows nothing there: quads and lines wholly outside, commands whose clip

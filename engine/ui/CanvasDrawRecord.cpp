@@ -148,38 +148,8 @@ bool CanvasDrawRecord::Holds(const Canvas* c, const UiMatrix& map) const {
 }
 
 void CanvasDrawRecord::Replay(DrawList& list) const {
-    const std::string_view strings(strings_);
-    for (const DrawCommand& c : commands_) {
-        if (c.clipped) {
-            list.SetClip(c.clip);
-        } else {
-            list.ClearClip();
-        }
-        switch (c.kind) {
-        case DrawKind::TexturedQuad:
-            list.AddTexturedQuad(c.texture, c.source, c.corners, c.color, c.flashColor, c.flash);
-            break;
-        case DrawKind::SolidQuad:
-            list.AddSolidQuad(c.corners, c.color);
-            break;
-        case DrawKind::Line:
-            list.AddLine(c.corners[0], c.corners[1], c.startWidth, c.endWidth, c.color);
-            break;
-        case DrawKind::Text: {
-            TextStyle style;
-            style.pixelSize = c.pixelSize;
-            style.color = c.color;
-            style.outlineColor = c.outlineColor;
-            style.outlineWidth = c.outlineWidth;
-            style.alignment = c.alignment;
-            style.verticalAlignment = c.verticalAlignment;
-            style.font = strings.substr(c.fontOffset, c.fontLength);
-            style.wrap = c.wrap;
-            list.AddText(strings.substr(c.textOffset, c.textLength), style, c.box);
-            break;
-        }
-        }
-    }
+    // The kept commands are copies of what the Add calls left, so they go in as they are.
+    list.AppendRun(commands_, strings_);
     list.ClearClip();
 }
 
