@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct RunCase {
     Drawing run;    // the run: drawn by the Add calls in one list, appended whole in the other
     bool clipSetBeforeRun = false; // the list's own clip is on when the run goes in
 };
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 void Nothing(DrawList&) {}
 
