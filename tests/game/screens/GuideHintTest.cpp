@@ -48,6 +48,19 @@ protected:
     void TearDown() override { GuideHint::SetKeepFound(true); }
 
     engine::Vector2 Words() const { return engine::RectTransform::Of(hint->bubble.get())->anchoredPosition; }
+    /// Steps a frame and checks the words sit where a placing that looks the lists up afresh,
+    /// in the very same state, puts them; gives their place.
+    engine::Vector2 StepAndCompareWithAFreshLook() {
+        h.Step();
+        const engine::Vector2 kept = Words();
+        GuideHint::SetKeepFound(false);
+        hint->LateUpdate();
+        GuideHint::SetKeepFound(true);
+        const engine::Vector2 fresh = Words();
+        EXPECT_EQ(kept.x, fresh.x);
+        EXPECT_EQ(kept.y, fresh.y);
+        return kept;
+    }
 
     GuideHint* hint = nullptr;
     engine::GameObject* blocker = nullptr;
@@ -67,14 +80,7 @@ TEST_P(GuideHintFoundTest, WhatTheSceneHoldsNowIsWhatTheWordsAvoid) {
     const FoundCase& c = GetParam();
     const engine::Vector2 before = Words();
     c.change(blocker);
-    h.Step();
-    const engine::Vector2 kept = Words();
-    // The same placing with the lists looked up afresh, in the very same state.
-    GuideHint::SetKeepFound(false);
-    hint->LateUpdate();
-    const engine::Vector2 fresh = Words();
-    EXPECT_EQ(kept.x, fresh.x);
-    EXPECT_EQ(kept.y, fresh.y);
+    const engine::Vector2 kept = StepAndCompareWithAFreshLook();
     EXPECT_EQ(kept != before, c.wordsMove) << "the case does not test what it names";
 }
 
@@ -129,13 +135,7 @@ TEST_P(GuideHintGoneTest, WhatLeftTheSceneNoLongerPushesTheWords) {
     h.Step();
     const engine::Vector2 pushed = Words();
     GetParam().change(blocker, button);
-    h.Step();
-    const engine::Vector2 kept = Words();
-    GuideHint::SetKeepFound(false);
-    hint->LateUpdate();
-    const engine::Vector2 fresh = Words();
-    EXPECT_EQ(kept.x, fresh.x);
-    EXPECT_EQ(kept.y, fresh.y);
+    const engine::Vector2 kept = StepAndCompareWithAFreshLook();
     EXPECT_NE(kept, pushed) << "the case does not test what it names";
 }
 
