@@ -2,9 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/SameBits.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 
@@ -98,7 +98,7 @@ void Skeleton::UpdateWorldTransform() {
         // Most bones keep their rotation from frame to frame: its cosine and sine are kept
         // while it stays the same bit for bit.
         Turn& turn = turns_[i];
-        if (std::memcmp(&turn.rotation, &bone.rotation, sizeof(float)) != 0) {
+        if (!SameBits(turn.rotation, bone.rotation)) {
             const float r = bone.rotation * Mathf::Deg2Rad;
             turn.cs = std::cos(r);
             turn.sn = std::sin(r);

@@ -2,8 +2,8 @@
 
 #include "engine/core/ChangeWatch.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/SameBits.h"
 
-#include <cstring>
 #include <string_view>
 
 namespace engine {
@@ -92,7 +92,7 @@ namespace {
 // same numbers, signs of zero included, as the whole formula gives for it.
 Affine3 LocalMap(Vector3 position, Quaternion rotation, Vector3 scale) {
     static constexpr Quaternion kUnturned{};
-    if (std::memcmp(&rotation, &kUnturned, sizeof rotation) != 0) return Affine3::Of(position, rotation, scale);
+    if (!SameBits(rotation, kUnturned)) return Affine3::Of(position, rotation, scale);
     return {Vector3{scale.x, 0.0f * scale.x, 0.0f * scale.x}, Vector3{0.0f * scale.y, scale.y, 0.0f * scale.y},
             Vector3{0.0f * scale.z, 0.0f * scale.z, scale.z}, position};
 }

@@ -2,11 +2,11 @@
 
 #include "engine/math/Affine3.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/SameBits.h"
 #include "engine/math/Vector3.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace engine {
 
@@ -102,7 +102,7 @@ private:
     // kColumns: the map's columns hold while its translation does not (only places moved).
     enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8, kColumns = 16 };
     void AssignPlace(const Vector3& value) {
-        const bool same = std::memcmp(&localPosition_, &value, sizeof value) == 0;
+        const bool same = SameBits(localPosition_, value);
         localPosition_ = value;
         if (!same) WorldMoved();
     }
@@ -111,7 +111,7 @@ private:
     template <class T> void Assign(T& field, const T& value) {
         // Writing what is there already (a layout or a canvas every frame) keeps the caches;
         // compared bit for bit, so even the sign of a zero that changes counts.
-        const bool same = std::memcmp(&field, &value, sizeof(T)) == 0;
+        const bool same = SameBits(field, value);
         field = value;
         if (!same) WorldChanged();
     }

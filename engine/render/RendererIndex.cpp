@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include "engine/math/SameBits.h"
 
 namespace engine {
 
@@ -23,14 +23,13 @@ bool DrawsIn(const RenderComponent* r, const Scene& scene) {
     return r->isActiveAndEnabled() && &r->gameObject()->scene() == &scene;
 }
 
-template <class T> bool Same(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 // Bit for bit, field by field (the struct has padding).
 bool SameView(const RenderView& a, const RenderView& b) {
-    return Same(a.cameraPosition, b.cameraPosition) && Same(a.rotation, b.rotation) &&
-           Same(a.inverseRotation, b.inverseRotation) && a.rotated == b.rotated &&
-           Same(a.pixelsPerUnit, b.pixelsPerUnit) && Same(a.screenWidth, b.screenWidth) &&
-           Same(a.screenHeight, b.screenHeight);
+    return SameBits(a.cameraPosition, b.cameraPosition) && SameBits(a.rotation, b.rotation) &&
+           SameBits(a.inverseRotation, b.inverseRotation) && a.rotated == b.rotated &&
+           SameBits(a.pixelsPerUnit, b.pixelsPerUnit) && SameBits(a.screenWidth, b.screenWidth) &&
+           SameBits(a.screenHeight, b.screenHeight);
 }
 } // namespace
 
@@ -183,7 +182,7 @@ void RendererIndex::Collect(const Scene& scene, const RenderView& view, std::vec
         if (e.label) {
             const TextRenderer& t = *e.label;
             if (!e.boxKept || !sameView || e.version != e.transform->worldVersion() ||
-                e.textLength != t.text.size() || !Same(e.alpha, t.color.a) || !Same(e.fontSize, t.fontSize)) {
+                e.textLength != t.text.size() || !SameBits(e.alpha, t.color.a) || !SameBits(e.fontSize, t.fontSize)) {
                 // Asked before the version is read (see the sprites below).
                 e.reaches = t.MayShow(view);
                 e.version = e.transform->worldVersion();

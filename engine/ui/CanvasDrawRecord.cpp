@@ -6,12 +6,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiChanges.h"
 
-#include <cstring>
+#include "engine/math/SameBits.h"
 
 namespace engine {
 
 namespace {
-template <class T> bool Bits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 void Put(float (&out)[4], const Color& c) {
     out[0] = c.r;
@@ -111,7 +110,7 @@ void CanvasDrawRecord::Keep(const DrawList& list, std::size_t first) {
 }
 
 bool CanvasDrawRecord::Holds(const Canvas* c, const UiMatrix& map) const {
-    if (!valid || c != canvas || !Bits(map, root)) return false;
+    if (!valid || c != canvas || !SameBits(map, root)) return false;
     UiDrawCache::Key& now = scratch_;
     if (UiChanges::looks() == looks_) {
         for (const GraphicSeen& seen : graphics_) {
@@ -125,11 +124,11 @@ bool CanvasDrawRecord::Holds(const Canvas* c, const UiMatrix& map) const {
     for (const GraphicSeen& seen : graphics_) {
         const Graphic& g = *seen.graphic;
         const Look look = LookOf(g);
-        if (!Bits(look, seen.look)) return false;
+        if (!SameBits(look, seen.look)) return false;
         if (const Text* t = seen.text) {
             const TextSeen& text = texts_[seen.index];
             const TextLook tl = TextLookOf(*t);
-            if (!Bits(tl, text.look) || t->text != text.value || t->font != text.font) return false;
+            if (!SameBits(tl, text.look) || t->text != text.value || t->font != text.font) return false;
             continue;
         }
         now.Clear();
@@ -137,7 +136,7 @@ bool CanvasDrawRecord::Holds(const Canvas* c, const UiMatrix& map) const {
         if (!(now == meshes_[seen.index])) return false;
     }
     for (const GroupSeen& g : groups_) {
-        if (!Bits(g.group->alpha.get(), g.alpha) || g.group->ignoreParentGroups != g.ignoreParents) return false;
+        if (!SameBits(g.group->alpha.get(), g.alpha) || g.group->ignoreParentGroups != g.ignoreParents) return false;
     }
     for (const NestedSeen& n : nested_) {
         if (n.canvas->overrideSorting != n.overrideSorting) return false;
@@ -155,13 +154,13 @@ void CanvasDrawRecord::Replay(DrawList& list) const {
 
 bool CanvasDrawRecord::SameCommand(const DrawCommand& a, std::string_view aText, std::string_view aFont,
                                    const DrawCommand& b, std::string_view bText, std::string_view bFont) {
-    return a.kind == b.kind && a.texture == b.texture && Bits(a.source, b.source) && Bits(a.corners, b.corners) &&
-           Bits(a.color, b.color) && Bits(a.flashColor, b.flashColor) && Bits(a.flash, b.flash) &&
-           Bits(a.startWidth, b.startWidth) && Bits(a.endWidth, b.endWidth) && a.textLength == b.textLength &&
-           a.fontLength == b.fontLength && Bits(a.pixelSize, b.pixelSize) && Bits(a.outlineColor, b.outlineColor) &&
-           Bits(a.outlineWidth, b.outlineWidth) && a.alignment == b.alignment &&
-           a.verticalAlignment == b.verticalAlignment && a.wrap == b.wrap && Bits(a.box, b.box) &&
-           a.clipped == b.clipped && Bits(a.clip, b.clip) && aText == bText && aFont == bFont;
+    return a.kind == b.kind && a.texture == b.texture && SameBits(a.source, b.source) && SameBits(a.corners, b.corners) &&
+           SameBits(a.color, b.color) && SameBits(a.flashColor, b.flashColor) && SameBits(a.flash, b.flash) &&
+           SameBits(a.startWidth, b.startWidth) && SameBits(a.endWidth, b.endWidth) && a.textLength == b.textLength &&
+           a.fontLength == b.fontLength && SameBits(a.pixelSize, b.pixelSize) && SameBits(a.outlineColor, b.outlineColor) &&
+           SameBits(a.outlineWidth, b.outlineWidth) && a.alignment == b.alignment &&
+           a.verticalAlignment == b.verticalAlignment && a.wrap == b.wrap && SameBits(a.box, b.box) &&
+           a.clipped == b.clipped && SameBits(a.clip, b.clip) && aText == bText && aFont == bFont;
 }
 
 bool CanvasDrawRecord::SameAs(const DrawList& list, std::size_t first) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/SameBits.h"
 #include "engine/render/Color.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/LayoutSizes.h"
@@ -24,7 +25,7 @@ public:
     /// The widget transition's colour, multiplied with `color` (white when none).
     Color tint() const { return tint_; }
     void SetTint(Color tint) {
-        if (std::memcmp(&tint, &tint_, sizeof tint) == 0) return;
+        if (SameBits(tint, tint_)) return;
         tint_ = tint;
         UiChanges::NoteLook();
     }

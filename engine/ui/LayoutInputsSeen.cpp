@@ -7,13 +7,13 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/math/SameBits.h"
 #include "engine/ui/UiChanges.h"
 
 #include <cstring>
 
 namespace engine {
 
-bool LayoutInputsSeen::SameBits(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
 
 void LayoutInputsSeen::ElementValues(const LayoutElement& e, float out[7]) {
     out[0] = e.ignoreLayout ? 1.0f : 0.0f;
@@ -63,27 +63,27 @@ bool LayoutInputsSeen::Holds(const Scene& scene, const std::vector<Canvas*>& can
     for (const ElementSeen& e : elements_) {
         float now[7];
         ElementValues(*e.element, now);
-        if (!SameBits(now, e.values, sizeof now)) return false;
+        if (!SameBits(now, e.values)) return false;
     }
     for (std::size_t i = 0; i < textCount_; ++i) {
         const TextSeen& t = texts_[i];
         const Text& now = *t.text;
         if (now.text != t.value || now.font != t.font || now.fontSize != t.fontSize ||
             static_cast<int>(now.horizontalOverflow.get()) != t.overflow ||
-            !SameBits(&now.lineSpacing, &t.lineSpacing, sizeof(float))) {
+            !SameBits(now.lineSpacing.get(), t.lineSpacing)) {
             return false;
         }
     }
     for (const GraphicSeen& g : graphics_) {
         const LayoutSizes now = g.graphic->LayoutInput();
-        if (!SameBits(&now, &g.gave, sizeof now)) return false;
+        if (!SameBits(now, g.gave)) return false;
     }
     for (const CanvasSeen& c : canvasSettings_) {
         const Canvas& now = *c.canvas;
         if (static_cast<int>(now.renderMode) != c.renderMode || static_cast<int>(now.scaleMode) != c.scaleMode ||
-            !SameBits(&now.referenceResolution, &c.reference, sizeof(Vector2)) ||
-            !SameBits(&now.matchWidthOrHeight, &c.match, sizeof(float)) ||
-            !SameBits(&now.constantScaleFactor, &c.constant, sizeof(float))) {
+            !SameBits(now.referenceResolution, c.reference) ||
+            !SameBits(now.matchWidthOrHeight, c.match) ||
+            !SameBits(now.constantScaleFactor, c.constant)) {
             return false;
         }
     }

@@ -80,7 +80,6 @@ private:
         float constant = 0;
     };
 
-    static bool SameBits(const void* a, const void* b, std::size_t n);
     static void ElementValues(const LayoutElement& e, float out[7]);
 
     bool valid_ = false;

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/math/SameBits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/RectMask2D.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 
@@ -206,7 +206,7 @@ void RectTransform::SyncTransformIn(const Rect& parent) {
     Transform* t = transform();
     t->SetLocalPosition({p.x, p.y, t->localPosition().z});
     // Where the next direct move is measured from is what the layout reads next time.
-    if (!hasWritten_ || std::memcmp(&written_, &p, sizeof p) != 0) UiChanges::Note();
+    if (!hasWritten_ || !SameBits(written_, p)) UiChanges::Note();
     written_ = p;
     hasWritten_ = true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/math/SameBits.h"
+
 #include <cstdint>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -40,7 +41,7 @@ public:
     UiField(const UiField&) = default;
     UiField& operator=(const UiField& other) { return *this = other.value_; }
     UiField& operator=(const T& value) {
-        if (std::memcmp(&value, &value_, sizeof(T)) != 0) {
+        if (!SameBits(value, value_)) {
             value_ = value;
             if constexpr (kLook) {
                 UiChanges::NoteLook();

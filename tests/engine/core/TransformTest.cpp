@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/math/SameBits.h"
 
 #include <gtest/gtest.h>
 
@@ -251,8 +252,6 @@ struct PlainWorld {
         return t.parent() ? Vector3::Scale(Scale(*t.parent()), t.localScale()) : t.localScale();
     }
 };
-
-template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 TEST(TransformTest, KeptValuesMatchThePlainFormulaBitForBitThroughMovesTurnsScalesAndReparenting) {
     // A small tree; random changes (most of them moves, which keep turns, scales and the

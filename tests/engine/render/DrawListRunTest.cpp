@@ -1,4 +1,5 @@
 #include "engine/render/DrawList.h"
+#include "engine/math/SameBits.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,6 @@ Kept Keep(const DrawList& drawn) {
     return kept;
 }
 
-template <class T> bool Bits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 struct RunCase {
     const char* name;
@@ -167,28 +167,28 @@ TEST_P(DrawListRun, AppendsWhatTheAddCallsWouldHave) {
         const DrawCommand& b = added[i];
         EXPECT_EQ(a.kind, b.kind);
         EXPECT_EQ(a.texture, b.texture);
-        EXPECT_TRUE(Bits(a.source, b.source));
+        EXPECT_TRUE(SameBits(a.source, b.source));
         for (int k = 0; k < 4; ++k) {
-            EXPECT_TRUE(Bits(a.corners[k], b.corners[k])) << "corner " << k;
+            EXPECT_TRUE(SameBits(a.corners[k], b.corners[k])) << "corner " << k;
         }
-        EXPECT_TRUE(Bits(a.color, b.color));
-        EXPECT_TRUE(Bits(a.flashColor, b.flashColor));
-        EXPECT_TRUE(Bits(a.flash, b.flash));
-        EXPECT_TRUE(Bits(a.startWidth, b.startWidth));
-        EXPECT_TRUE(Bits(a.endWidth, b.endWidth));
+        EXPECT_TRUE(SameBits(a.color, b.color));
+        EXPECT_TRUE(SameBits(a.flashColor, b.flashColor));
+        EXPECT_TRUE(SameBits(a.flash, b.flash));
+        EXPECT_TRUE(SameBits(a.startWidth, b.startWidth));
+        EXPECT_TRUE(SameBits(a.endWidth, b.endWidth));
         EXPECT_EQ(a.textOffset, b.textOffset);
         EXPECT_EQ(a.textLength, b.textLength);
         EXPECT_EQ(a.fontOffset, b.fontOffset);
         EXPECT_EQ(a.fontLength, b.fontLength);
-        EXPECT_TRUE(Bits(a.pixelSize, b.pixelSize));
-        EXPECT_TRUE(Bits(a.outlineColor, b.outlineColor));
-        EXPECT_TRUE(Bits(a.outlineWidth, b.outlineWidth));
+        EXPECT_TRUE(SameBits(a.pixelSize, b.pixelSize));
+        EXPECT_TRUE(SameBits(a.outlineColor, b.outlineColor));
+        EXPECT_TRUE(SameBits(a.outlineWidth, b.outlineWidth));
         EXPECT_EQ(a.alignment, b.alignment);
         EXPECT_EQ(a.verticalAlignment, b.verticalAlignment);
         EXPECT_EQ(a.wrap, b.wrap);
-        EXPECT_TRUE(Bits(a.box, b.box));
+        EXPECT_TRUE(SameBits(a.box, b.box));
         EXPECT_EQ(a.clipped, b.clipped);
-        EXPECT_TRUE(Bits(a.clip, b.clip));
+        EXPECT_TRUE(SameBits(a.clip, b.clip));
         EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "the whole command, padding too";
         EXPECT_EQ(appended.Text(a), added.Text(b));
         EXPECT_EQ(appended.Font(a), added.Font(b));
